@@ -1,0 +1,1 @@
+// Carries the precompiled headers; it has no code of its own.

@@ -1,0 +1,30 @@
+# Each precompiled header is built once and reused by every target.
+function(vantoly_precompiled_header name)
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+  target_link_libraries(${name} PUBLIC fmt::fmt glm::glm)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# Adds the .cpp files under `folder`, except programs' entry points (main.cpp, *_main.cpp), as a static library.
+function(vantoly_library name folder)
+  cmake_parse_arguments(ARG "" "PRECOMPILED" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "[/_]main\\.cpp$")
+  if(NOT sources)
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC fmt::fmt glm::glm ${ARG_UNPARSED_ARGUMENTS})
+  if(NOT ARG_PRECOMPILED)
+    set(ARG_PRECOMPILED precompiled)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${ARG_PRECOMPILED})
+endfunction()
+
+function(vantoly_program name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+vantoly_precompiled_header(precompiled ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)

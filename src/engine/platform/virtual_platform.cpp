@@ -1,0 +1,33 @@
+#include "engine/platform/virtual_platform.h"
+
+#include <thread>
+
+namespace Engine {
+
+using Seconds = std::chrono::duration<double>;
+
+void VirtualPlatform::Advance(double seconds) {
+  _elapsed = _elapsed.load() + std::chrono::ceil<std::chrono::nanoseconds>(Seconds(seconds));
+}
+
+void VirtualPlatform::SetWallClock(std::chrono::system_clock::time_point now) {
+  _wallClockAtStart = now - _elapsed.load();
+}
+
+double VirtualPlatform::RealSeconds() const { return Seconds(_elapsed.load()).count(); }
+
+std::chrono::system_clock::time_point VirtualPlatform::WallClock() const {
+  return _wallClockAtStart.load() + _elapsed.load();
+}
+
+void VirtualPlatform::WaitForNextFrame(double frameSeconds) {
+  if (forcedFrameSeconds > 0) frameSeconds = forcedFrameSeconds;
+
+  const auto frameEnd = std::chrono::steady_clock::now() + Seconds(frameSeconds);
+  while (_requestsInFlight > 0 && std::chrono::steady_clock::now() < frameEnd) {
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  Advance(frameSeconds);
+}
+
+}  // namespace Engine
