@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include "engine/core/runtime.h"
+#include "engine/core/worker_pool.h"
+
 namespace Engine {
 
 using Seconds = std::chrono::duration<double>;
@@ -27,6 +30,7 @@ void VirtualPlatform::WaitForNextFrame(double frameSeconds) {
   while (_requestsInFlight > 0 && std::chrono::steady_clock::now() < frameEnd) {
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
+  Runtime::Current().Workers().WaitUntilIdle();  // so that a job ends in the same frame on every run
   Advance(frameSeconds);
 }
 

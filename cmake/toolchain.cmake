@@ -15,3 +15,10 @@ add_compile_options(-pthread -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit
                     -Wno-missing-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-pthread -fuse-ld=lld)
+
+find_program(CCACHE ccache)
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  # Both settings are what ccache needs to cache the users of a precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
