@@ -1,0 +1,73 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/graphics/image.h"
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+Stream Reader(const void* data, std::size_t size) {
+  Stream stream(SDL_RWFromConstMem(data, static_cast<int>(size)), SDL_RWclose);
+  if (!stream) throw std::runtime_error("The image is empty");
+  return stream;
+}
+
+Image ToImage(SDL_Surface* loaded, std::string_view failure) {
+  const Surface original(loaded, SDL_FreeSurface);
+  if (!original) Fail(failure);
+  const Surface surface(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!surface || surface->w <= 0) Fail(failure);
+
+  Image image(surface->w, surface->h);
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+    std::memcpy(&image.At(0, y), row, sizeof(Pixel) * static_cast<std::size_t>(surface->w));
+  }
+  return image;
+}
+
+}  // namespace
+
+Image DecodePng(std::span<const std::uint8_t> bytes) {
+  return ToImage(IMG_LoadPNG_RW(Reader(bytes.data(), bytes.size()).get()), "Not a PNG image");
+}
+
+Image RasteriseSvg(std::string_view document, int width, int height) {
+  return ToImage(IMG_LoadSizedSVG_RW(Reader(document.data(), document.size()).get(), width, height),
+                 "Not an SVG image");
+}
+
+std::vector<std::uint8_t> EncodePng(const Image& image) {
+  if (image.Area().IsEmpty()) throw std::runtime_error("An empty image cannot be encoded");
+  Image pixels = image;  // a surface wants memory that it may write to
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Pixels().data(), image.Width(), image.Height(), 32,
+                                                           image.Width() * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+
+  constexpr std::size_t kHeaderRoom = 4096;  // with twice the pixels, more than the least compressible image needs
+  std::vector<std::uint8_t> bytes(2 * image.Pixels().size_bytes() + kHeaderRoom);
+  const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) Fail("Cannot encode the image");
+  bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+  return bytes;
+}
+
+void WritePng(const Image& image, const std::filesystem::path& file) {
+  const std::vector<std::uint8_t> bytes = EncodePng(image);
+  std::ofstream stream(file, std::ios::binary);
+  stream << std::string(bytes.begin(), bytes.end()) << std::flush;
+  if (!stream) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+}
+
+}  // namespace Engine
