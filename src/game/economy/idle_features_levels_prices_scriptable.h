@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/economy/idle_feature.h"
+#include "game/economy/level_data/serializable_dictionary.h"
+
+namespace Vantoly {
+
+/// The features of one category.
+struct IdleFeatureList {
+  std::vector<IdleFeature> features;
+  JSON_FIELDS(features)
+};
+
+using IdleFeatureCategoriesDict = SerializableDictionary<std::string, IdleFeatureList>;
+
+/// The designer asset: everything that can be bought, and the tuning of the offers. `tools/price_table` writes it.
+class IdleFeaturesLevelsPricesScriptable {
+ public:
+  static constexpr const char* kAssetPath = "economy/prices.json";
+  static constexpr int kAscendCount = 5;
+
+  /// The packaged asset, loaded on first use. It and its features stay where they are until the program ends.
+  [[nodiscard]] static IdleFeaturesLevelsPricesScriptable& Instance();
+
+  /// Makes every feature read its level from the store again.
+  void Init();
+
+  void ForEachFeature(const std::function<void(IdleFeature&)>& action);
+  [[nodiscard]] std::vector<std::string> GetCategoriesNames() const { return idleFeaturesCategories.Keys(); }
+  /// Throws for a category that is not in the asset.
+  [[nodiscard]] std::vector<IdleFeature>& GetCategoryFeatures(std::string_view category);
+  [[nodiscard]] std::vector<std::string> GetFeaturesNames(std::string_view category) const;
+  /// These answer null, with a warning, when there is no such feature.
+  [[nodiscard]] IdleFeature* GetFeature(std::string_view id, std::string_view category);
+  [[nodiscard]] IdleFeature* GetFeatureByIndex(std::string_view category, int index);
+
+  /// The first locked feature: -1 or null when all are bought.
+  [[nodiscard]] int GetIndexNextFeatureToUnlock(std::string_view category);
+  [[nodiscard]] IdleFeature* GetNextFeatureToUnlock(std::string_view category);
+
+  /// The extremes among the next levels' prices; -1 when nothing is left to buy.
+  [[nodiscard]] Money GetUpgradePrice(bool min);
+  [[nodiscard]] Money GetLowestUpgradePrice() { return GetUpgradePrice(true); }
+  [[nodiscard]] Money GetHighestUpgradePrice() { return GetUpgradePrice(false); }
+  /// Also true when nothing is left to buy.
+  [[nodiscard]] bool CanUpgradeAnyFeatureWith(const Money& money);
+
+  /// The ascending levels at which an animal reaches its tiers, and the percentage that each tier adds to its income.
+  std::vector<int> palliers;
+  std::vector<int> bonusPallier;
+
+  // In seconds, unless the name says otherwise.
+  float autoHidePopupDelay = 15;
+  float x2PopupmMaxHours = 6;
+  float x2PopupHoursPerRewarded = 2;
+  float x2BusesPopupInitialDelay = 45;
+  float x2BusesPopupDelay = 125;
+  float x2BusesPopupDuration = 120;
+  float bigBusPopupInitialDelay = 30;
+  float bigBusPopupDelay = 30;
+  float bigBusPopupSizeMultiplier = 4;
+  float bigBusPopupMaxSize = 200;
+  float gatesPopupInitialDelay = 30;
+  float gatesPopupDelay = 30;
+  float gatesPopupDuration = 30;
+  float welcomeBackMinMinutes = 10;
+  float welcomeBackMaxMinutes = 120;
+  float welcomeBackOfflineMultiplier = 0.5f;
+  float VIPPopupDelay = 30;
+  float VIPPopupMinMultiplier = 15;
+  float VIPPopupMaxMultiplier = 25;
+
+  IdleFeatureCategoriesDict idleFeaturesCategories;
+
+  JSON_FIELDS(palliers, bonusPallier, autoHidePopupDelay, x2PopupmMaxHours, x2PopupHoursPerRewarded,
+              x2BusesPopupInitialDelay, x2BusesPopupDelay, x2BusesPopupDuration, bigBusPopupInitialDelay,
+              bigBusPopupDelay, bigBusPopupSizeMultiplier, bigBusPopupMaxSize, gatesPopupInitialDelay, gatesPopupDelay,
+              gatesPopupDuration, welcomeBackMinMinutes, welcomeBackMaxMinutes, welcomeBackOfflineMultiplier,
+              VIPPopupDelay, VIPPopupMinMultiplier, VIPPopupMaxMultiplier, idleFeaturesCategories)
+  /// Refuses an asset that the park cannot run on.
+  void Validate() const;
+};
+
+}  // namespace Vantoly
