@@ -1,0 +1,85 @@
+#include "engine/io/files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/io/file_descriptor.h"
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kChunkBytes = 16384;
+
+bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+/// Makes a rename durable. Some file systems cannot sync a folder; the file is in place all the same.
+void SyncFolder(const fs::path& folder) {
+  const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.IsOpen()) fsync(opened.Number());
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!opened.IsOpen()) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    ThrowLastIoError("read", file);
+  }
+  std::string bytes;
+  std::array<char, kChunkBytes> chunk{};
+  while (const ssize_t count = read(opened.Number(), chunk.data(), chunk.size())) {
+    if (count < 0 && errno != EINTR) ThrowLastIoError("read", file);
+    if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
+  }
+  return bytes;
+}
+
+void WriteAtomically(const fs::path& file, std::string_view bytes, const fs::path& stagingFolder) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  std::string staged = (stagingFolder.empty() ? folder : stagingFolder) / ".staged-XXXXXX";
+  const FileDescriptor opened(mkostemp(staged.data(), O_CLOEXEC));
+  if (!opened.IsOpen()) ThrowLastIoError("write", file);
+
+  if (!WriteAll(opened, bytes) || fsync(opened.Number()) != 0 || std::rename(staged.c_str(), file.c_str()) != 0) {
+    const int cause = errno;
+    unlink(staged.c_str());
+    errno = cause;
+    ThrowLastIoError("write", file);
+  }
+  SyncFolder(folder);
+}
+
+void Delete(const fs::path& file) {
+  if (unlink(file.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) ThrowLastIoError("delete", file);
+}
+
+void DeleteAllIn(const fs::path& folder) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (!entry.is_directory(ignored)) Delete(entry.path());
+  }
+}
+
+void CreatePrivateFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
+  if (error) throw IoError("Cannot create the folder " + folder.string() + ": " + error.message());
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,130 @@
+#include "engine/io/preference_database.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "engine/io/file_descriptor.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+void CreateOwnerOnly(const std::filesystem::path& file) {
+  const FileDescriptor opened(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (!opened.IsOpen()) ThrowLastIoError("open", file);
+}
+
+}  // namespace
+
+/// One prepared statement. What is bound must outlive the step that follows.
+class PreferenceDatabase::Statement {
+ public:
+  Statement(const PreferenceDatabase& database, const char* sql) : _database(database) {
+    database.Check(sqlite3_prepare_v2(database._connection.get(), sql, -1, &_statement, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(_statement); }
+
+  void Bind(int place, std::int64_t value) { _database.Check(sqlite3_bind_int64(_statement, place, value)); }
+  void Bind(int place, double value) { _database.Check(sqlite3_bind_double(_statement, place, value)); }
+  void Bind(int place, const std::string& text) {
+    _database.Check(sqlite3_bind_text64(_statement, place, text.data(), text.size(), nullptr, SQLITE_UTF8));
+  }
+
+  /// Answers whether a row is ready. After the last row the statement can run again.
+  bool Step() {
+    if (_database.Check(sqlite3_step(_statement)) == SQLITE_ROW) return true;
+    sqlite3_reset(_statement);
+    return false;
+  }
+
+  [[nodiscard]] std::string TextAt(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    if (text == nullptr) return {};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))};
+  }
+
+  [[nodiscard]] std::optional<PreferenceValue> ValueAt(int column) const {
+    switch (sqlite3_column_type(_statement, column)) {
+      case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(_statement, column)};
+      case SQLITE_FLOAT: return sqlite3_column_double(_statement, column);
+      case SQLITE_TEXT: return TextAt(column);
+      default: return std::nullopt;
+    }
+  }
+
+ private:
+  const PreferenceDatabase& _database;
+  sqlite3_stmt* _statement = nullptr;
+};
+
+PreferenceDatabase::PreferenceDatabase(std::filesystem::path file)
+    : _file(std::move(file)), _connection(nullptr, sqlite3_close) {
+  CreateOwnerOnly(_file);
+  sqlite3* connection = nullptr;
+  const int opened = sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  _connection.reset(connection);
+  Check(opened);
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+
+  if (Statement check(*this, "PRAGMA integrity_check"); check.Step() && check.TextAt(0) != "ok") Check(SQLITE_CORRUPT);
+  Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+}
+
+std::filesystem::path PreferenceDatabase::MoveAside(const std::filesystem::path& file) {
+  std::string aside = file.string() + ".damaged";
+  for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    const std::string from = file.string() + suffix;
+    if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0 && errno != ENOENT) ThrowLastIoError("move", from);
+  }
+  return aside;
+}
+
+PreferenceEntries PreferenceDatabase::ReadAll() {
+  PreferenceEntries entries;
+  for (Statement rows(*this, "SELECT key, value FROM preferences"); rows.Step();) {
+    if (auto value = rows.ValueAt(1)) entries.emplace(rows.TextAt(0), std::move(*value));
+  }
+  return entries;
+}
+
+void PreferenceDatabase::Write(const PreferenceChanges& changes) {
+  Execute("BEGIN IMMEDIATE");
+  try {
+    Statement put(*this, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
+    Statement erase(*this, "DELETE FROM preferences WHERE key = ?1");
+    for (const auto& [key, value] : changes) {
+      Statement& statement = value ? put : erase;
+      statement.Bind(1, key);
+      if (value) std::visit([&](const auto& held) { statement.Bind(2, held); }, *value);
+      statement.Step();
+    }
+    Execute("COMMIT");
+  } catch (const IoError&) {
+    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void PreferenceDatabase::Execute(const char* sql) {
+  Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+int PreferenceDatabase::Check(int code) const {
+  if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+  const std::string message = fmt::format("Cannot use {}: {}", _file.string(), sqlite3_errstr(code));
+  // Our statements are fixed, so a plain error means that the table is not ours.
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedDatabaseError(message);
+  throw IoError(message);
+}
+
+}  // namespace Engine

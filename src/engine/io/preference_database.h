@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/io/files.h"
+
+struct sqlite3;
+
+namespace Engine {
+
+using PreferenceValue = std::variant<std::int64_t, double, std::string>;
+using PreferenceEntries = std::map<std::string, PreferenceValue, std::less<>>;
+/// The new value of each changed key; nothing for a deleted one.
+using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
+
+/// The file is readable, but it is not a sound preference database.
+class DamagedDatabaseError : public IoError {
+ public:
+  using IoError::IoError;
+};
+
+/// The table `preferences(key, value)` on disk. One thread at a time may use it; failures throw `IoError`.
+class PreferenceDatabase {
+ public:
+  /// Opens and checks the file, creating an owner-only one where there is none.
+  explicit PreferenceDatabase(std::filesystem::path file);
+
+  /// Renames a damaged database and its journal to a name that is still free, and answers that name.
+  static std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+  [[nodiscard]] PreferenceEntries ReadAll();
+  /// Writes all of the changes or none.
+  void Write(const PreferenceChanges& changes);
+
+ private:
+  class Statement;
+
+  void Execute(const char* sql);
+  int Check(int code) const;
+
+  std::filesystem::path _file;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace Engine
