@@ -44,7 +44,7 @@ MeshBuilder& MeshBuilder::AddFace(std::span<const Vec3> corners, Color color, Ti
 
   const std::uint8_t limbIndex = IndexOf(limb);
   const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
-  for (const Vec3 corner : corners) _mesh.vertices.push_back({corner, normal, color, tint, limbIndex});
+  for (const Vec3& corner : corners) _mesh.vertices.push_back({corner, normal, color, tint, limbIndex});
   for (std::uint32_t i = 2; i < corners.size(); ++i) {
     _mesh.indices.insert(_mesh.indices.end(), {first, first + i - 1, first + i});
   }

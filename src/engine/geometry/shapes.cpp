@@ -32,7 +32,7 @@ float Fraction(int step, int steps) { return static_cast<float>(step) / static_c
 
 Ring RingAt(std::span<const Vec2> outline, float y, Vec2 scale = Vec2(1.0f)) {
   Ring ring;
-  for (const Vec2 point : outline) ring.emplace_back(point.x * scale.x, y, point.y * scale.y);
+  for (const Vec2& point : outline) ring.emplace_back(point.x * scale.x, y, point.y * scale.y);
   return ring;
 }
 
@@ -76,7 +76,7 @@ std::vector<Vec2> Octagon(Vec2 half, float cut) {
 Shape Turned(std::span<const Vec2> profile, Vec2 size, int sides) {
   const std::vector<Vec2> outline = Ellipse(size, sides);
   std::vector<Ring> rings;
-  for (const Vec2 point : profile) rings.push_back(RingAt(outline, point.y, Vec2(point.x)));
+  for (const Vec2& point : profile) rings.push_back(RingAt(outline, point.y, Vec2(point.x)));
   return Loft(rings);
 }
 
@@ -163,7 +163,7 @@ Shape Tube(std::span<const Joint> joints, int sides) {
     const Vec3 ahead = glm::cross(across, along);
 
     Ring& ring = rings.emplace_back();
-    for (const Vec2 point : circle) ring.push_back(here + (across * point.x + ahead * point.y) * joints[i].radius);
+    for (const Vec2& point : circle) ring.push_back(here + (across * point.x + ahead * point.y) * joints[i].radius);
   }
   return Loft(rings);
 }
