@@ -1,0 +1,79 @@
+#include "engine/ui/events/pointer_router.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/events/raycast.h"
+#include "engine/ui/widgets/scroll_view.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kDragThresholdInches = 0.06f;
+
+SceneObject* ObjectAt(Vec2 screenPoint) {
+  const std::vector<Ref<Graphic>> hits = RaycastUi(screenPoint);
+  return hits.empty() ? nullptr : &hits.front()->Object();
+}
+
+/// A handler that deactivates its object does not keep the others, or a later release, from being heard.
+template <class Handler>
+void Send(const Ref<SceneObject>& object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+  for (size_t i = 0; object && i < object->Components().size(); ++i) {
+    Component& component = *object->Components()[i];
+    auto* handler = dynamic_cast<Handler*>(&component);
+    if (handler && component.IsEnabled()) Guarded([&] { (handler->*method)(event); });
+  }
+}
+
+void Scroll(Vec2 screenPoint, float pixels) {
+  if (const SceneObject* object = FindHandlingObject<ScrollView>(ObjectAt(screenPoint))) {
+    object->Get<ScrollView>()->ScrollByWheel(pixels);
+  }
+}
+
+}  // namespace
+
+void PointerRouter::Route(const Input& input) {
+  _event.position = input.PointerPosition();
+  if (input.WasPointerPressed()) {
+    Press();
+  } else if (input.WasPointerReleased()) {
+    Move();
+    Release(!input.WasPointerCancelled());
+  } else if (input.IsPointerDown()) {
+    Move();
+  }
+  if (input.WheelPixels() != 0) Scroll(_event.position, input.WheelPixels());
+}
+
+void PointerRouter::Press() {
+  Release(false);
+  _event.pressPosition = _event.position;
+  SceneObject* hit = ObjectAt(_event.position);
+  _pressed = FindHandlingObject<PointerHandler>(hit);
+  _draggable = FindHandlingObject<DragHandler>(hit);
+  Send(_pressed, &PointerHandler::OnPointerDown, _event);
+}
+
+void PointerRouter::Move() {
+  if (!_draggable || !_draggable->IsActiveInHierarchy()) return;
+  if (!_isDragging) {
+    const float threshold = kDragThresholdInches * GetPlatform().Screen().Dpi();
+    if (glm::distance(_event.position, _event.pressPosition) < threshold) return;
+    _isDragging = true;
+    if (_pressed != _draggable) Send(std::exchange(_pressed, nullptr), &PointerHandler::OnPointerUp, _event);
+    Send(_draggable, &DragHandler::OnBeginDrag, _event);
+  }
+  Send(_draggable, &DragHandler::OnDrag, _event);
+}
+
+void PointerRouter::Release(bool mayClick) {
+  const Ref<SceneObject> pressed = std::exchange(_pressed, nullptr);
+  const Ref<SceneObject> draggable = std::exchange(_draggable, nullptr);
+  const bool clicks = mayClick && pressed && pressed == FindHandlingObject<PointerHandler>(ObjectAt(_event.position));
+
+  Send(pressed, &PointerHandler::OnPointerUp, _event);
+  if (clicks) Send(pressed, &PointerHandler::OnPointerClick, _event);
+  if (std::exchange(_isDragging, false)) Send(draggable, &DragHandler::OnEndDrag, _event);
+}
+
+}  // namespace Engine

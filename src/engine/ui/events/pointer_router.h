@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/events/pointer_handler.h"
+
+namespace Engine {
+
+/// The nearest object, from `object` up, with an enabled component that is a `Handler`; null when there is none.
+template <class Handler>
+[[nodiscard]] SceneObject* FindHandlingObject(SceneObject* object) {
+  for (; object; object = object->Parent()) {
+    for (const auto& component : object->Components()) {
+      if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) return object;
+    }
+  }
+  return nullptr;
+}
+
+/// Turns what the finger does into presses, clicks and drags of the UI under it.
+class PointerRouter {
+ public:
+  void Route(const Input& input);
+
+ private:
+  void Press();
+  void Move();
+  void Release(bool mayClick);
+
+  PointerEvent _event;
+  Ref<SceneObject> _pressed;
+  Ref<SceneObject> _draggable;
+  bool _isDragging = false;
+};
+
+}  // namespace Engine
