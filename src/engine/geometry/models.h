@@ -19,5 +19,6 @@ namespace Engine {
 
 /// Throws `std::out_of_range` for an unknown name.
 [[nodiscard]] Color PaletteColor(std::string_view name);
+[[nodiscard]] bool HasPaletteColor(std::string_view name);
 
 }  // namespace Engine
