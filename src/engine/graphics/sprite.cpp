@@ -31,6 +31,14 @@ Sprite::Sprite(TextureRegion region, SpriteBorder border, Vec2 pivot)
 Sprite::Sprite(Vec2 size, Painter painter, SpriteBorder border)
     : _size(size), _border(border), _painter(std::move(painter)) {}
 
+SpritePtr Sprite::Shrinking(Vec2 size, std::function<Image()> makeImage) {
+  return std::make_shared<Sprite>(size,
+                                  [makeImage = std::move(makeImage), image = Image()](int width, int height) mutable {
+                                    if (image.Area().IsEmpty()) image = makeImage();
+                                    return width < image.Width() ? image.Resized(width, height) : image;
+                                  });
+}
+
 const TextureRegion& Sprite::Region(Vec2 screenPixels) const {
   if (!_painter) return _fixed;
 

@@ -29,6 +29,9 @@ class Sprite {
   explicit Sprite(TextureRegion region, SpriteBorder border = {}, Vec2 pivot = Vec2(0.5f));
   Sprite(Vec2 size, Painter painter, SpriteBorder border = {});
 
+  /// A sprite of an image that is made once, when it is first drawn, and shrunk to the sizes it is shown at.
+  [[nodiscard]] static std::shared_ptr<const Sprite> Shrinking(Vec2 size, std::function<Image()> makeImage);
+
   /// Its natural size.
   [[nodiscard]] Vec2 Size() const { return _size; }
   [[nodiscard]] const SpriteBorder& Border() const { return _border; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/frame_stats.h"
+#include "engine/graphics/gl.h"
+#include "engine/world/drawing/merged_scenery.h"
+
+namespace Engine {
+
+using SceneryList = std::vector<std::shared_ptr<const MergedScenery>>;
+
+/// Paints one square tile of scenery at full quality: soft shadows from a shadow map, and smooth edges.
+class SceneryPainter {
+ public:
+  static constexpr int kTileSide = 320;
+
+  explicit SceneryPainter(FrameStats& stats);
+
+  /// The colours and depths of what a view of a tile's size sees.
+  [[nodiscard]] Gl::Target Paint(const SceneryList& scenery, const WorldView& view, Color background);
+
+ private:
+  void DrawTriangles(std::span<const SceneryVertex> vertices);
+
+  FrameStats& _stats;
+  Gl::Program _casterProgram;
+  Gl::Program _surfaceProgram;
+  Gl::VertexArray _array;
+  Gl::Buffer _buffer;
+  Gl::ShadowMap _shadowMap;
+  Gl::MultisampleTarget _canvas;
+};
+
+}  // namespace Engine

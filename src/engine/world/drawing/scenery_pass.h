@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/world/drawing/frame_kind.h"
+#include "engine/world/drawing/scenery_painter.h"
+
+namespace Engine {
+
+/// Draws all scenery from a cache of painted tiles. Moving an orthographic camera only slides the picture, so a tile,
+/// with its depths, holds until the scenery in it changes or the camera turns or zooms. A frame then costs the same
+/// however rich the scenery is, which is what lets a software renderer keep up.
+class SceneryPass {
+ public:
+  explicit SceneryPass(FrameStats& stats);
+
+  /// Paints the tiles that the view lacks. This changes the bound target.
+  void Prepare(const WorldView& view, Color background, FrameKind kind);
+  /// Fills the bound target, colours and depths, for the view that was prepared.
+  void Draw(const WorldView& view) const;
+
+ private:
+  using TileIndex = std::pair<int, int>;
+
+  void FollowCamera(const WorldView& view, Color background, FrameKind kind);
+  void FollowScenery();
+  /// Answers how many it painted.
+  int PaintMissing(const std::vector<TileIndex>& wanted, int atMost);
+  [[nodiscard]] std::vector<TileIndex> TilesAround(const WorldView& view, int margin) const;
+  [[nodiscard]] WorldView ViewOf(TileIndex index) const;
+
+  FrameStats& _stats;
+  SceneryPainter _painter;
+  Gl::Program _program;
+  Gl::VertexArray _noVertices;
+
+  std::map<TileIndex, Gl::Target> _tiles;
+  // What the tiles were painted from.
+  SceneryList _scenery;
+  WorldView _grid;
+  Color _background;
+
+  float _latestPixelsPerUnit = 0;
+  int _framesAtThisZoom = 0;
+};
+
+}  // namespace Engine
