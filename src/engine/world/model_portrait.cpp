@@ -13,14 +13,7 @@ constexpr int kSide = 448;
 constexpr float kFilledShare = 0.94f;
 
 WorldView Framing(const Mesh& mesh, Quat rotation) {
-  Vec2 min(std::numeric_limits<float>::max());
-  Vec2 max = -min;
-  for (const MeshVertex& vertex : mesh.vertices) {
-    const Vec2 seen = glm::conjugate(rotation) * PosedPosition(mesh, vertex, 0, 0);
-    min = glm::min(min, seen);
-    max = glm::max(max, seen);
-  }
-  const Rect outline = mesh.vertices.empty() ? Rect{Vec2(0), Vec2(1)} : Rect{min, max};
+  const Rect outline = OutlineOf(mesh, rotation);
   const float pixelsPerUnit = kSide * kFilledShare / std::max(outline.Size().x, outline.Size().y);
   return WorldView::Centered(rotation, rotation * Vec3(outline.Center(), 0), pixelsPerUnit, glm::ivec2(kSide));
 }
@@ -34,6 +27,16 @@ Image Render(const std::shared_ptr<const Mesh>& mesh, const PortraitStyle& style
 }
 
 }  // namespace
+
+Rect OutlineOf(const Mesh& mesh, Quat cameraRotation) {
+  if (mesh.vertices.empty()) return {Vec2(0), Vec2(1)};
+  Rect outline{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const MeshVertex& vertex : mesh.vertices) {
+    const Vec2 seen = glm::conjugate(cameraRotation) * PosedPosition(mesh, vertex, 0, 0);
+    outline = {glm::min(outline.min, seen), glm::max(outline.max, seen)};
+  }
+  return outline;
+}
 
 SpritePtr MakePortrait(std::shared_ptr<const Mesh> mesh, const PortraitStyle& style) {
   return Sprite::Shrinking(Vec2(kSide), [mesh = std::move(mesh), style] { return Render(mesh, style); });

@@ -17,6 +17,9 @@ struct PortraitStyle {
   std::optional<Color> silhouette;
 };
 
+/// What a mesh at rest covers, in world units along the right and up axes of a camera.
+[[nodiscard]] Rect OutlineOf(const Mesh& mesh, Quat cameraRotation);
+
 /// A square picture of a mesh at rest, as large as fits, on a clear ground. It is rendered when it is first drawn.
 [[nodiscard]] SpritePtr MakePortrait(std::shared_ptr<const Mesh> mesh, const PortraitStyle& style = {});
 

@@ -18,6 +18,7 @@ class ModelRenderer final : public Listed<ModelRenderer> {
   void SetMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
 
   [[nodiscard]] const Tints& GetTints() const { return _tints; }
+  void SetTints(const Tints& tints) { _tints = tints; }
   void SetTint(Tint slot, Color color) { _tints[slot] = color; }
 
   [[nodiscard]] bool HasShadow() const { return _hasShadow; }

@@ -52,7 +52,7 @@ void BlobShadowPass::Queue(const MeshBounds& bounds, const Mat4& toWorld) {
   if (radius <= 0) return;
   const Vec3 drift = -kToSun * (kDrift * height * glm::length(toWorld[1]));
 
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
     const Vec2 offset = corner * half;
     Vec3 position = Vec3(toWorld * Vec4(bounds.Center().x + offset.x, 0, bounds.Center().z + offset.y, 1)) + drift;
     position.y = toWorld[3].y;

@@ -1,0 +1,123 @@
+#include "model_sheet/model_sheet.h"
+
+#include <fmt/format.h>
+#include <fnmatch.h>
+
+#include <stdexcept>
+
+#include "engine/geometry/mesh_builder.h"
+#include "engine/geometry/models.h"
+#include "engine/platform/display.h"
+#include "engine/platform/virtual_player.h"
+#include "engine/scene/scene_object.h"
+#include "engine/world/camera.h"
+#include "engine/world/model_portrait.h"
+#include "engine/world/model_renderer.h"
+#include "engine/world/scenery.h"
+#include "engine/world/world_text.h"
+
+namespace ModelSheet {
+namespace {
+
+using namespace Engine;
+
+constexpr Vec3 kCameraDegrees{45, -40, 0};
+constexpr float kFilledShare = 0.8f;
+constexpr float kLabelPixels = 15;
+constexpr int kGapPixels = 2;
+constexpr double kSecondsToStride = 0.3;
+
+std::shared_ptr<const Mesh> Ground() {
+  constexpr float kReach = 200;
+  constexpr float kLevel = -0.02f;
+  const std::array<Vec3, 4> corners{
+      {{-kReach, kLevel, -kReach}, {-kReach, kLevel, kReach}, {kReach, kLevel, kReach}, {kReach, kLevel, -kReach}}};
+  return std::make_shared<const Mesh>(MeshBuilder().AddFace(corners, Color::Hex(0xDCE8C4)).Build());
+}
+
+Tints SampleTints() {
+  Tints tints;
+  tints[Tint::Skin] = Color::Hex(0xF5C9A0);
+  tints[Tint::Top] = Color::Hex(0xF0604D);
+  tints[Tint::Bottom] = Color::Hex(0x3E6FC4);
+  tints[Tint::Hair] = Color::Hex(0x6B4226);
+  tints[Tint::Hat] = Color::Hex(0xFFD23F);
+  return tints;
+}
+
+void AddModel(SceneObject& object, const std::shared_ptr<const Mesh>& mesh, bool walking) {
+  const Tints tints = SampleTints();
+  if (!walking) return object.Add<Scenery>().Add({mesh, Mat4(1), tints});
+
+  auto& model = object.Add<ModelRenderer>(mesh);
+  model.SetTints(tints);
+  model.SetWalking(true);
+}
+
+Camera& AddCamera(SceneObject& stage, const Mesh& mesh, Quat turn) {
+  const Quat rotation = FromEuler(kCameraDegrees);
+  const Rect outline = OutlineOf(mesh, glm::conjugate(turn) * rotation);
+  SceneObject& object =
+      stage.AddChild("Camera").SetRotation(rotation).SetPosition(rotation * Vec3(outline.Center(), 0));
+  auto& camera = object.Add<Camera>();
+  camera.SetOrthographicSize(std::max(outline.Size().x, outline.Size().y) / 2 / kFilledShare);
+  return camera;
+}
+
+void AddLabel(SceneObject& stage, const Camera& camera, const std::string& name, const Mesh& mesh) {
+  const WorldView view = camera.View();
+  const Vec3 size = mesh.bounds.Size();
+  const std::string text = fmt::format("<b>{}</b>\n{} triangles, {:.1f} x {:.1f} x {:.1f}", name, mesh.TriangleCount(),
+                                       size.x, size.y, size.z);
+  const TextStyle style{.size = kLabelPixels, .color = Color::Hex(0x22303C), .verticalAlign = VerticalAlign::Bottom};
+  stage.AddChild("Label")
+      .SetPosition(view.ToWorld(Vec2(view.size.x, kGapPixels) / 2.0f))
+      .Add<WorldText>(text, style, kLabelPixels / view.pixelsPerUnit);
+}
+
+Image DrawCell(VirtualPlatform& platform, const std::string& name, const Options& options) {
+  const std::shared_ptr<const Mesh> mesh = FindModel(name);
+  const Quat turn = FromEuler({0, options.turnDegrees, 0});
+
+  SceneObject& stage = SceneObject::Create("Stage");
+  stage.Add<Scenery>(Ground());
+  AddModel(stage.AddChild(name).SetRotation(turn), mesh, options.walking);
+  AddLabel(stage, AddCamera(stage, *mesh, turn), name, *mesh);
+  VirtualPlayer(platform).RunSeconds(kSecondsToStride);
+
+  Image cell = GetDisplay().Screenshot();
+  stage.SetActive(false);
+  stage.Destroy();
+  return cell;
+}
+
+}  // namespace
+
+std::vector<std::string> MatchingModels(const std::vector<std::string>& patterns) {
+  const std::vector<std::string> all = ModelNames();
+  std::vector<std::string> names;
+  for (const std::string& pattern : patterns) {
+    const size_t before = names.size();
+    std::ranges::copy_if(all, std::back_inserter(names),
+                         [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; });
+    if (names.size() == before) throw std::runtime_error(fmt::format("No model is named \"{}\".", pattern));
+  }
+  return names;
+}
+
+Image Draw(VirtualPlatform& platform, const std::vector<std::string>& names, const Options& options) {
+  platform.screen = ScreenFacts::OfSize(glm::ivec2(options.cellPixels));
+  const auto count = static_cast<int>(names.size());
+  const int columns = std::max(1, std::min(options.columns, count));
+  const int rows = (count + columns - 1) / columns;
+  const int pitch = options.cellPixels + kGapPixels;
+
+  Image sheet(columns * pitch + kGapPixels, rows * pitch + kGapPixels, ToPixel(Color::White()));
+  for (int i = 0; i < count; ++i) {
+    sheet.Paste(DrawCell(platform, names[i], options), kGapPixels + i % columns * pitch,
+                kGapPixels + i / columns * pitch);
+  }
+  return sheet;
+}
+
+}  // namespace ModelSheet

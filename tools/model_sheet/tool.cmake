@@ -1,0 +1,1 @@
+set(uses engine CLI11::CLI11)
