@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fnmatch.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/geometry/mesh_builder.h"
@@ -15,6 +16,9 @@
 #include "engine/world/model_renderer.h"
 #include "engine/world/scenery.h"
 #include "engine/world/world_text.h"
+#include "game/scenery/animals.h"
+#include "game/scenery/habitat.h"
+#include "game/scenery/habitat_plans.h"
 
 namespace ModelSheet {
 namespace {
@@ -64,31 +68,58 @@ Camera& AddCamera(SceneObject& stage, const Mesh& mesh, Quat turn) {
   return camera;
 }
 
-void AddLabel(SceneObject& stage, const Camera& camera, const std::string& name, const Mesh& mesh) {
+void AddLabel(SceneObject& stage, const Camera& camera, const std::string& text) {
   const WorldView view = camera.View();
-  const Vec3 size = mesh.bounds.Size();
-  const std::string text = fmt::format("<b>{}</b>\n{} triangles, {:.1f} x {:.1f} x {:.1f}", name, mesh.TriangleCount(),
-                                       size.x, size.y, size.z);
   const TextStyle style{.size = kLabelPixels, .color = Color::Hex(0x22303C), .verticalAlign = VerticalAlign::Bottom};
   stage.AddChild("Label")
       .SetPosition(view.ToWorld(Vec2(view.size.x, kGapPixels) / 2.0f))
       .Add<WorldText>(text, style, kLabelPixels / view.pixelsPerUnit);
 }
 
-Image DrawCell(VirtualPlatform& platform, const std::string& name, const Options& options) {
+void StageModel(SceneObject& stage, const std::string& name, const Options& options) {
   const std::shared_ptr<const Mesh> mesh = FindModel(name);
   const Quat turn = FromEuler({0, options.turnDegrees, 0});
+  const Vec3 size = mesh->bounds.Size();
+  AddModel(stage.AddChild(name).SetRotation(turn), mesh, options.walking);
+  AddLabel(stage, AddCamera(stage, *mesh, turn),
+           fmt::format("<b>{}</b>\n{} triangles, {:.1f} x {:.1f} x {:.1f}", name, mesh->TriangleCount(), size.x, size.y,
+                       size.z));
+}
 
+void StageEnclosure(SceneObject& stage, int animal, int tier) {
+  constexpr float kFramedSide = Vantoly::kPlotSize * 0.84f;  // tighter than the margin that a model gets
+  const Mesh frame = MeshBuilder().Add(Shapes::Box({kFramedSide, 2, kFramedSide}), Color::White()).Build();
+  Vantoly::AddHabitat(stage, animal, tier);
+  AddLabel(stage, AddCamera(stage, frame, FromEuler(Vec3(0))),
+           fmt::format("<b>{}</b>, tier {}", Vantoly::Animals()[animal].name, tier));
+}
+
+/// Puts the subject of a cell, its camera and its label on an empty stage.
+using Staging = std::function<void(SceneObject& stage, int cell)>;
+
+Image DrawCell(VirtualPlatform& platform, const Staging& staging, int index) {
   SceneObject& stage = SceneObject::Create("Stage");
   stage.Add<Scenery>(Ground());
-  AddModel(stage.AddChild(name).SetRotation(turn), mesh, options.walking);
-  AddLabel(stage, AddCamera(stage, *mesh, turn), name, *mesh);
+  staging(stage, index);
   VirtualPlayer(platform).RunSeconds(kSecondsToStride);
 
   Image cell = GetDisplay().Screenshot();
   stage.SetActive(false);
   stage.Destroy();
   return cell;
+}
+
+Image DrawCells(VirtualPlatform& platform, int count, const Options& options, const Staging& staging) {
+  platform.screen = ScreenFacts::OfSize(glm::ivec2(options.cellPixels));
+  const int columns = std::max(1, std::min(options.columns, count));
+  const int rows = (count + columns - 1) / columns;
+  const int pitch = options.cellPixels + kGapPixels;
+
+  Image sheet(columns * pitch + kGapPixels, rows * pitch + kGapPixels, ToPixel(Color::White()));
+  for (int i = 0; i < count; ++i) {
+    sheet.Paste(DrawCell(platform, staging, i), kGapPixels + i % columns * pitch, kGapPixels + i / columns * pitch);
+  }
+  return sheet;
 }
 
 }  // namespace
@@ -106,18 +137,15 @@ std::vector<std::string> MatchingModels(const std::vector<std::string>& patterns
 }
 
 Image Draw(VirtualPlatform& platform, const std::vector<std::string>& names, const Options& options) {
-  platform.screen = ScreenFacts::OfSize(glm::ivec2(options.cellPixels));
-  const auto count = static_cast<int>(names.size());
-  const int columns = std::max(1, std::min(options.columns, count));
-  const int rows = (count + columns - 1) / columns;
-  const int pitch = options.cellPixels + kGapPixels;
+  return DrawCells(platform, static_cast<int>(names.size()), options,
+                   [&](SceneObject& stage, int cell) { StageModel(stage, names[cell], options); });
+}
 
-  Image sheet(columns * pitch + kGapPixels, rows * pitch + kGapPixels, ToPixel(Color::White()));
-  for (int i = 0; i < count; ++i) {
-    sheet.Paste(DrawCell(platform, names[i], options), kGapPixels + i % columns * pitch,
-                kGapPixels + i / columns * pitch);
-  }
-  return sheet;
+Image DrawEnclosures(VirtualPlatform& platform, const Options& options) {
+  const auto count = static_cast<int>(Vantoly::Animals().size());
+  return DrawCells(platform, 2 * count, options, [](SceneObject& stage, int cell) {
+    StageEnclosure(stage, cell / 2, cell % 2 == 0 ? 0 : Vantoly::kHabitatTierCount - 1);
+  });
 }
 
 }  // namespace ModelSheet

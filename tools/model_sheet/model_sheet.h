@@ -13,7 +13,7 @@ namespace ModelSheet {
 
 struct Options {
   int cellPixels = 320;
-  int columns = 5;
+  int columns = 6;
   /// How far each model is turned; 180 shows the front of one that faces +z.
   float turnDegrees = 0;
   /// Shows each model in mid-stride, drawn as moving models are.
@@ -26,5 +26,8 @@ struct Options {
 /// The models as the park's camera sees them, each in a labelled cell. It needs a runtime running on `platform`.
 [[nodiscard]] Engine::Image Draw(Engine::VirtualPlatform& platform, const std::vector<std::string>& names,
                                  const Options& options);
+
+/// Every enclosure at its first and at its last tier, side by side.
+[[nodiscard]] Engine::Image DrawEnclosures(Engine::VirtualPlatform& platform, const Options& options);
 
 }  // namespace ModelSheet

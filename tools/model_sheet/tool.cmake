@@ -1,1 +1,1 @@
-set(uses engine CLI11::CLI11)
+set(uses game CLI11::CLI11)
