@@ -1,0 +1,125 @@
+#include "engine/io/preferences.h"
+
+#include <thread>
+
+#include <sqlite3.h>
+
+#include "engine/io/data_folder.h"
+#include "support/engine/engine_test.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class PreferencesThreads : public Testing::EngineTest {
+ protected:
+  static Preferences& Prefs() { return Preferences::Instance(); }
+  [[nodiscard]] fs::path File() const { return config.dataDir / "preferences.db"; }
+  [[nodiscard]] PreferenceEntries OnDisk() const { return PreferenceDatabase(File()).ReadAll(); }
+
+  void ExecuteOnDisk(const char* sql) const {
+    sqlite3* connection = nullptr;
+    sqlite3_open(File().c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+  }
+};
+
+TEST_F(PreferencesThreads, TypedEntriesSurviveARestart) {
+  const std::string awkward("'); DROP TABLE preferences;--\0é", 32);
+  Prefs().SetInt("int", -3);
+  Prefs().SetFloat("float", 2);
+  Prefs().SetString("digits", "12");
+  Prefs().SetString(awkward, awkward);
+  Prefs().SetInt("deleted", 1);
+  Prefs().Flush();
+  Prefs().DeleteKey("deleted");
+  Restart();
+
+  EXPECT_EQ(Prefs().GetInt("int"), -3);
+  EXPECT_EQ(Prefs().GetFloat("float"), 2);
+  EXPECT_EQ(Prefs().GetString(awkward), awkward);
+  EXPECT_FALSE(Prefs().HasKey("deleted"));
+  EXPECT_EQ(Prefs().GetInt("float", 9), 9);
+  EXPECT_EQ(Prefs().GetInt("digits", 9), 9);
+  EXPECT_EQ(Prefs().GetString("int", "other type"), "other type");
+}
+
+TEST_F(PreferencesThreads, ChangesReachTheDiskWithinASecondOrAtOnceOnSaveAndPause) {
+  Prefs().SetInt("timed", 1);
+  RunFrames(2);
+  EXPECT_FALSE(OnDisk().contains("timed"));
+  RunSeconds(0.9);
+  EXPECT_TRUE(OnDisk().contains("timed"));
+
+  Prefs().SetInt("saved", 1);
+  Prefs().Save();
+  Prefs().SetInt("later", 1);
+  RunFrames();
+  EXPECT_TRUE(OnDisk().contains("saved"));
+  EXPECT_FALSE(OnDisk().contains("later"));
+
+  GoToBackground();
+  EXPECT_TRUE(OnDisk().contains("later"));
+}
+
+TEST_F(PreferencesThreads, AFailedWriteChangesNothingAndIsTriedAgain) {
+  Prefs().SetInt("a", 1);
+  Prefs().SetInt("b", 1);
+  ExecuteOnDisk(
+      "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN new.key = 'b' BEGIN SELECT RAISE(FAIL, ''); END");
+  RunSeconds(3);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("preferences.db")));
+  EXPECT_TRUE(OnDisk().empty());
+
+  Prefs().SetInt("a", 2);
+  ExecuteOnDisk("DROP TRIGGER full");
+  RunSeconds(1);
+  EXPECT_EQ(OnDisk(), (PreferenceEntries{{"a", 2}, {"b", 1}}));
+}
+
+TEST_F(PreferencesThreads, ADamagedDatabaseIsKeptAside) {
+  for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
+    Quit();
+    folder.Write("data/preferences.db", std::string(200, 'x') + aside);
+    Start();
+    Prefs().SetInt("fresh", 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(aside)));
+    EXPECT_EQ(Files::Read(config.dataDir / aside), std::string(200, 'x') + aside);
+  }
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("fresh"), 1);
+}
+
+TEST_F(PreferencesThreads, TakesWritesFromAnotherThreadWhileSaving) {
+  Preferences& preferences = Prefs();
+  std::thread writer([&] {
+    for (int i = 1; i <= 2000; ++i) preferences.SetInt("count", i);
+  });
+  for (int i = 0; i < 20; ++i) preferences.Save();
+  writer.join();
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("count"), 2000);
+}
+
+TEST(DataFolder, IsOwnerOnlyLockedAndKeepsItsDeviceId) {
+  const Testing::TempDir root;
+  root.Write("game/staging/left-by-a-crash", "x");
+  std::string id;
+  {
+    const DataFolder folder(root.Path() / "game");
+    id = folder.DeviceId();
+    EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(folder.StagingPath()));
+    EXPECT_THAT([&] { DataFolder second(folder.Path()); }, ::testing::ThrowsMessage<IoError>(HasSubstr("in use")));
+  }
+  EXPECT_EQ(DataFolder(root.Path() / "game").DeviceId(), id);
+  EXPECT_NE(DataFolder(root.Path() / "other" / "game").DeviceId(), id);
+  EXPECT_THROW(DataFolder(root.Path() / "game" / "lock" / "under-a-file"), IoError);
+}
+
+}  // namespace
+}  // namespace Engine
