@@ -122,6 +122,7 @@ std::vector<GlyphQuad> BuildGlyphQuads(const TextLayout& layout, const TextStyle
   }
   for (const PlacedCharacter& placed : layout.characters) {
     const Color color = placed.color ? faded(*placed.color) : style.color;
+    if (style.thicken > 0) builder.AddGlyph(placed, color, style.thicken * placed.size, 0);
     builder.AddGlyph(placed, color, 0, 0);
     if (placed.underline) builder.AddUnderline(placed, color);
   }

@@ -100,7 +100,7 @@ class Typesetter {
   }
 
   [[nodiscard]] float Advance(const StyledCharacter& styled) const {
-    return Slot<Fonts>().Advance({_style.family, styled.bold}, styled.character) * styled.size;
+    return (Slot<Fonts>().Advance({_style.family, styled.bold}, styled.character) + _style.thicken) * styled.size;
   }
 
   void MeasureCharacters() {

@@ -27,6 +27,8 @@ struct TextStyle {
   float minSize = 0;
   /// Whether what still does not fit is cut off with an ellipsis.
   bool truncate = false;
+  /// Adds this fraction of the type size to either side of every stroke, for letters heavier than the font's bold.
+  float thicken = 0;
   float outlineWidth = 0;
   Color outlineColor{0, 0, 0, 1};
   /// How far below the text its outline is repeated, which makes the letters look raised.

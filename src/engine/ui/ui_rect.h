@@ -51,6 +51,8 @@ struct LayoutHints {
   /// Whether it resizes itself to its content. Only needed where no layout group places it.
   bool fitWidth = false;
   bool fitHeight = false;
+  /// The most width that its content may ask for.
+  std::optional<float> maxWidth;
 };
 
 /// The rectangle of a UI object, y up. Anchors are fractions of the parent's rectangle; the pivot, a fraction of its

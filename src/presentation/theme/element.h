@@ -71,6 +71,8 @@ class Element : public Node {
   Element Width(float width) const { return FixLength(0, width), *this; }
   Element Height(float height) const { return FixLength(1, height), *this; }
   Element Size(float width, float height) const { return Width(width).Height(height); }
+  /// Limits how wide it grows with its content, whose text then shrinks.
+  Element MaxWidth(float width) const { return GetRect().EditHints().maxWidth = width, *this; }
   /// Takes this share of the room left along its row or column.
   Element Flex(float share = 1) const { return GetRect().EditHints().flex = share, *this; }
 

@@ -34,10 +34,10 @@ Element<T> MakeControl(const Node& node) {
 
 /// Gives a track its fill.
 Ref<UiImage> AddFill(const Element<UiImage>& track, Tone tone) {
-  track->SetBox(TrackBox(Color::Hex(0x6B4423), Color::Hex(0x8A5A2E), kInk));
+  track->SetBox(TrackBox(Lerp(kSand, kWood, 0.5f), Lerp(kSand, kWood, 0.2f), kSoftInk));
   const Shades shades = ShadesOf(tone);
   const BoxStyle box{.radius = BoxStyle::kRound, .top = shades.light, .bottom = shades.base, .gloss = 0.45f};
-  return AddBox(track, "Fill", box).Stretch(3);
+  return AddBox(track, "Fill", box).Stretch(2);
 }
 
 TextStyle FieldText(Color color) {

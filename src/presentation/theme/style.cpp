@@ -27,7 +27,8 @@ TextStyle PlainText(float size, Color color) {
 
 TextStyle OutlinedText(float size, Color outline) {
   TextStyle style = PlainText(size, kWhite);
-  style.outlineWidth = std::max(2.0f, size * 0.1f);
+  style.thicken = size > kBodySize ? 0.02f : 0;
+  style.outlineWidth = std::max(2.0f, size * 0.115f);
   style.outlineColor = outline;
   style.outlineDrop = size * 0.06f;
   return style;

@@ -32,7 +32,7 @@ constexpr Color kCream = Color::Hex(0xFFF1D0);
 constexpr Color kPaper = Color::Hex(0xFFFDF6);
 constexpr Color kSand = Color::Hex(0xF3DBA8);
 constexpr Color kWood = Color::Hex(0xB5702F);
-/// Backdrops and the pills that carry text over the park.
+/// Backdrops and shadows.
 constexpr Color kNight = Color::Hex(0x22203F);
 
 /// What a colour says: green buys and agrees, blue informs, orange and gold reward, purple is rare or an advert, red

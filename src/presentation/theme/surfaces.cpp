@@ -4,6 +4,9 @@
 namespace Tarnic::Theme {
 namespace {
 
+/// What a dialog's title leaves free for a close button.
+constexpr float kCornerRoom = 52;
+
 Element<UiImage> AddImage(const Node& parent, const std::string& name) {
   return Element(AddNode(parent, name).Add<UiImage>());
 }
@@ -60,7 +63,12 @@ Element<UiImage> AddCard(const Node& parent, const std::string& name) { return A
 Element<UiImage> AddWell(const Node& parent, const std::string& name) { return AddBox(parent, name, WellBox()); }
 
 Element<UiImage> AddPill(const Node& parent, const std::string& name) {
-  return AddBox(parent, name, FlatBox(kNight.WithAlpha(0.62f), BoxStyle::kRound)).Row(kSmallGap, {10, 18, 4, 4});
+  const BoxStyle box{.radius = BoxStyle::kRound,
+                     .top = kInk.WithAlpha(0.86f),
+                     .bottom = kSoftInk.WithAlpha(0.86f),
+                     .border = 2.5f,
+                     .borderColor = kCream};
+  return AddBox(parent, name, box).Row(kSmallGap, {10, 18, 4, 4});
 }
 
 Element<UiImage> AddBackdrop(const Node& parent, const std::string& name) {
@@ -82,7 +90,8 @@ Dialog AddDialog(const Node& parent, const std::string& name, const std::string&
   const Element<> root = AddLayer(parent, name);
   const Element<UiImage> backdrop = AddBackdrop(root);
   const Element<UiImage> panel = AddPanel(root, "Panel").Pin(kCenter).Width(kDialogWidth).Column(16, {26, 26, 52, 32});
-  return {root, backdrop, panel, LabelOf(AddRibbon(panel, "Title", title, tone).CenterOn(kTop))};
+  const auto ribbon = AddRibbon(panel, "Title", title, tone).CenterOn(kTop).MaxWidth(kDialogWidth - 2 * kCornerRoom);
+  return {root, backdrop, panel, LabelOf(ribbon)};
 }
 
 }  // namespace Tarnic::Theme

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/input/input.h"
-#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/events/pointer_handler.h"
 
 namespace Engine {
 
-/// The nearest object, from `object` up, with an enabled component that is a `Handler`; null when there is none.
+/// The nearest object, from `object` up to its canvas, with an enabled component that is a `Handler`, or null.
 template <class Handler>
 [[nodiscard]] SceneObject* FindHandlingObject(SceneObject* object) {
-  for (; object; object = object->Parent()) {
+  for (; object; object = object->Get<Canvas>() ? nullptr : object->Parent()) {
     for (const auto& component : object->Components()) {
       if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) return object;
     }

@@ -161,10 +161,14 @@ class Arrangement {
 };
 
 std::optional<float> ContentLength(const UiRect& rect, int axis) {
-  if (rect.OwnLayout()) return Arrangement(rect, axis).Measure();
-  const Graphic* graphic = rect.OwnGraphic();
-  if (!graphic) return std::nullopt;
-  return axis == kX ? graphic->PreferredWidth() : graphic->PreferredHeight();
+  std::optional<float> length;
+  if (rect.OwnLayout()) {
+    length = Arrangement(rect, axis).Measure();
+  } else if (const Graphic* graphic = rect.OwnGraphic()) {
+    length = axis == kX ? graphic->PreferredWidth() : graphic->PreferredHeight();
+  }
+  if (length && axis == kX) length = std::min(*length, rect.Hints().maxWidth.value_or(*length));
+  return length;
 }
 
 void FitToContent(UiRect& rect, int axis) {
