@@ -87,7 +87,7 @@ void StageModel(SceneObject& stage, const std::string& name, const Options& opti
 }
 
 void StageEnclosure(SceneObject& stage, int animal, int tier) {
-  constexpr float kFramedSide = Vantoly::kPlotSize * 0.84f;  // tighter than the margin that a model gets
+  constexpr float kFramedSide = Vantoly::kPlotSize * 0.88f;  // tighter than the margin that a model gets
   const Mesh frame = MeshBuilder().Add(Shapes::Box({kFramedSide, 2, kFramedSide}), Color::White()).Build();
   Vantoly::AddHabitat(stage, animal, tier);
   AddLabel(stage, AddCamera(stage, frame, FromEuler(Vec3(0))),

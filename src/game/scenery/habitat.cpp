@@ -25,8 +25,8 @@ constexpr float kFenceOffset = 3.85f;
 constexpr float kInsideFence = 3.7f;
 constexpr float kStepOverHeight = 0.25f;
 constexpr int kPatchCount = 7;
-constexpr int kFirstScatterCount = 14;
-constexpr int kScatterPerTier = 3;
+constexpr int kFirstScatterCount = 30;
+constexpr int kScatterPerTier = 2;
 /// Noses and tails may reach a little beyond the room that an animal keeps to itself.
 constexpr float kBodyPartOfLength = 0.8f;
 constexpr float kDistancePerStride = 0.45f;
@@ -95,10 +95,14 @@ void AddFence(Scenery& scenery, const HabitatPlan& plan) {
 }
 
 void AddProps(Scenery& scenery, const PropsByTier& tiers, int tier) {
-  for (const std::vector<HabitatProp>& props : std::span(tiers).first(static_cast<std::size_t>(tier) + 1)) {
-    for (const HabitatProp& prop : props) {
-      scenery.Add(FindModel(prop.model), {prop.at.x, kGroundHeight, prop.at.y}, prop.turn, prop.scale);
-    }
+  std::vector<HabitatProp> props;
+  for (const std::vector<HabitatProp>& added : std::span(tiers).first(static_cast<std::size_t>(tier) + 1)) {
+    std::erase_if(props,
+                  [&](const HabitatProp& old) { return std::ranges::count(added, old.at, &HabitatProp::at) > 0; });
+    props.insert(props.end(), added.begin(), added.end());
+  }
+  for (const HabitatProp& prop : props) {
+    scenery.Add(FindModel(prop.model), {prop.at.x, kGroundHeight, prop.at.y}, prop.turn, prop.scale);
   }
 }
 
@@ -133,7 +137,7 @@ void AddScatter(Scenery& scenery, const HabitatPlan& plan, int tier, const std::
     const std::string& model = random.Pick(plan.scatter);
     const float yaw = random.Range(0.0f, 360.0f);
     const auto covers = [&](const Rect& rect) { return rect.Contains({spot.x, spot.z}); };
-    if (std::ranges::none_of(taken, covers)) scenery.Add(FindModel(model), spot, yaw, 0.8f);
+    if (std::ranges::none_of(taken, covers)) scenery.Add(FindModel(model), spot, yaw);
   }
 }
 

@@ -23,7 +23,7 @@ struct HabitatProp {
   void Validate() const;
 };
 
-/// What each tier adds to those before it.
+/// What each tier adds to those before it. A prop replaces any that an earlier tier put on the very same spot.
 using PropsByTier = std::array<std::vector<HabitatProp>, kHabitatTierCount>;
 
 /// One animal of an enclosure, and the tier at which it moves in.

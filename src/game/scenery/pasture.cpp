@@ -10,6 +10,7 @@ namespace Vantoly {
 namespace {
 
 constexpr int kPlacingTries = 150;
+constexpr float kComfortableRoom = 0.5f;
 constexpr int kWalkTries = 3;
 constexpr float kShortestWalk = 0.5f;
 constexpr float kLongestWalk = 2.8f;
@@ -39,7 +40,7 @@ void Pasture::AddGrazer(float radius, float speed) {
                 .speed = speed,
                 .restSeconds = _random.Range(0.0f, kLongestRestSeconds)};
   float mostRoom = std::numeric_limits<float>::lowest();
-  for (int i = 0; i < kPlacingTries && mostRoom < 0; ++i) {
+  for (int i = 0; i < kPlacingTries && mostRoom < kComfortableRoom; ++i) {
     const Vec2 point = RandomPoint();
     const float room = RoomAt(grazer, point);
     if (room <= mostRoom) continue;

@@ -25,7 +25,7 @@ class Pasture {
 
   Pasture(Engine::Rect area, std::vector<Engine::Rect> obstacles, std::uint64_t seed);
 
-  /// Puts an animal on a free spot, or else on the roomiest.
+  /// Puts an animal on a spot with room to spare, or else on the roomiest that it finds.
   void AddGrazer(float radius, float speed);
   void Step(float seconds);
 
