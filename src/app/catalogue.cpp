@@ -2,13 +2,20 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
-#include "framework/prelude.h"
+#include "framework/expose/expose.h"
+#include "framework/logging/tarn_logger.h"
+#include "framework/scenes/scenes_service.h"
+#include "framework/services/service_types.h"
+#include "framework/tasks/main_thread_executor.h"
 
 namespace Vantoly {
 namespace {
 
 /// The types that the settings' service list may name.
-void RegisterServices() {}
+void RegisterServices() {
+  ServiceTypeRegistry& types = ServiceTypes();
+  types.Register<TarnLogger, MainThreadExecutor, Tarnic::Scenes::ScenesService>();
+}
 
 /// In build order.
 void RegisterScenes() {}
@@ -16,7 +23,7 @@ void RegisterScenes() {}
 void RegisterTemplates() {}
 
 /// What the staff editor lists.
-void RegisterExposedClasses() {}
+void RegisterExposedClasses() { ExposeClass<Tarnic::Scenes::ScenesCommands>(); }
 
 }  // namespace
 

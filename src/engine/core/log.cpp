@@ -44,12 +44,12 @@ std::string CaptureTrace() {
 
 }  // namespace
 
-void Log::Write(LogType type, std::string_view message) {
+void Log::Write(LogType type, std::string_view message, const Owner* context) {
   Listeners& listeners = AllListeners();
   const std::scoped_lock lock(listeners.mutex);
   if (listeners.isDelivering) return;  // a listener that logs would hear itself without end
 
-  LogEntry entry{type, std::string(message), {}};
+  LogEntry entry{type, std::string(message), {}, context};
   const auto wantsTraces = [](const LogListener* listener) { return listener->_traces == LogListener::Traces::With; };
   if (std::ranges::any_of(listeners.list, wantsTraces)) entry.trace = CaptureTrace();
 

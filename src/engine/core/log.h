@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Owner;
+
 enum class LogType { Error, Assert, Warning, Log, Exception };
 
 struct LogEntry {
@@ -14,6 +16,8 @@ struct LogEntry {
   std::string message;
   /// The call stack, a line for each frame. Empty unless a listener asked for traces.
   std::string trace;
+  /// The object that the entry is about, if any. Valid only during a listener's call.
+  const Owner* context = nullptr;
 
   [[nodiscard]] bool IsError() const { return type != LogType::Warning && type != LogType::Log; }
 };
@@ -21,7 +25,7 @@ struct LogEntry {
 /// The engine log. Any thread may write to it.
 namespace Log {
 
-void Write(LogType type, std::string_view message);
+void Write(LogType type, std::string_view message, const Owner* context = nullptr);
 void Info(std::string_view message);
 void Warning(std::string_view message);
 void Error(std::string_view message);
@@ -42,7 +46,7 @@ class LogListener {
   ~LogListener();
 
  private:
-  friend void Log::Write(LogType type, std::string_view message);
+  friend void Log::Write(LogType type, std::string_view message, const Owner* context);
 
   std::function<void(const LogEntry&)> _callback;
   Traces _traces;

@@ -1,0 +1,19 @@
+#include "framework/staff/tarnicer_checker.h"
+
+#include "engine/core/runtime.h"
+#include "engine/scene/templates.h"
+
+namespace Tarnic::Staff {
+
+bool TarnicerChecker::IsTarnicer(std::string_view /*gameAccountId*/) {
+  return Runtime::Current().Config().isStaffProgram;
+}
+
+void TarnicerChecker::OnGameStart() {
+  const auto settings = IsTarnicerSettings::Instance();
+  if (settings && settings->enforceAndroid) Templates().Instantiate(kWarningTemplate).KeepAcrossLoads();
+}
+
+void IsTarnicerToggle::OnCreate() { Object().SetActive(TarnicerChecker::IsTarnicer()); }
+
+}  // namespace Tarnic::Staff
