@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -120,6 +121,10 @@ class Fonts::File {
 };
 
 Fonts::Fonts() {
+  for (const char* file : kFontFiles) {
+    const std::string path = std::string(kFontFolder) + file;
+    if (!std::filesystem::exists(path)) throw FatalError(fmt::format("The font {} is not installed.", path));
+  }
   if (TTF_Init() != 0) throw FatalError(fmt::format("Cannot start the font library: {}", TTF_GetError()));
 }
 

@@ -36,6 +36,7 @@ struct GlyphBitmap {
 /// fractions of the type size, so a text breaks at the same places on every screen.
 class Fonts {
  public:
+  /// Throws a `FatalError` when a font is not installed.
   Fonts();
   ~Fonts();
   Fonts(const Fonts&) = delete;

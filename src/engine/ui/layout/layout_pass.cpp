@@ -223,8 +223,10 @@ void LayoutPass::RunRequested() {
 void LayoutPass::Run(UiRect& rect) {
   UiRect& root = LayoutRoot(rect);
   _isRunning = true;
-  LayOut(root, kX);
-  LayOut(root, kY);
+  Guarded([&root] {
+    LayOut(root, kX);
+    LayOut(root, kY);
+  });
   _isRunning = false;
 }
 

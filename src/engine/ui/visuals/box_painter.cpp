@@ -43,9 +43,9 @@ struct Shading {
 class Contours {
  public:
   Contours(Painter& painter, Color tint, float radius) : _painter(painter), _tint(tint) {
-    // Enough segments to keep within a seventh of a pixel of the true arc.
+    // Enough segments to keep within a fifth of a pixel of the true arc.
     const float radiusPixels = radius / painter.PixelLength();
-    const int segments = std::clamp(static_cast<int>(std::ceil(1.5f * std::sqrt(radiusPixels))), 1, 32);
+    const int segments = std::clamp(static_cast<int>(std::ceil(1.25f * std::sqrt(radiusPixels))), 1, 32);
     for (int step = 0; step <= segments; ++step) {
       const float angle = kQuarterTurn * static_cast<float>(step) / static_cast<float>(segments);
       _arc.emplace_back(std::cos(angle), std::sin(angle));
