@@ -56,6 +56,17 @@ TEST_F(Habitats, EveryTierAddsPropsAndTheHerdGrows) {
   }
 }
 
+TEST_F(Habitats, ALaterPropReplacesTheOneOnItsSpot) {
+  constexpr int kTortoises = 18;  // whose last tier puts a lighthouse where a rock was
+  const auto countAt = [](int tier, std::string_view model) {
+    const SceneObject& habitat = AddHabitat(SceneObject::Create("Plot"), kTortoises, tier);
+    return std::ranges::count(habitat.Get<Scenery>()->Pieces(), FindModel(model), &Scenery::Piece::mesh);
+  };
+  EXPECT_EQ(countAt(kLastTier - 1, "lighthouse"), 0);
+  EXPECT_EQ(countAt(kLastTier, "lighthouse"), 1);
+  EXPECT_EQ(countAt(kLastTier, "rock"), countAt(kLastTier - 1, "rock") - 1);
+}
+
 TEST_F(Habitats, EveryAnimalFindsRoomToWalkInItsFullestHabitat) {
   SceneObject& plots = SceneObject::Create("Plots");
   for (int animal = 0; animal < kAnimalCount; ++animal) AddHabitat(plots, animal, kLastTier);
