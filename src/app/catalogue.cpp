@@ -7,6 +7,7 @@
 #include "framework/scenes/scenes_service.h"
 #include "framework/services/service_types.h"
 #include "framework/tasks/main_thread_executor.h"
+#include "storage/data_cache_local.h"
 
 namespace Vantoly {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 void RegisterServices() {
   ServiceTypeRegistry& types = ServiceTypes();
   types.Register<TarnLogger, MainThreadExecutor, Tarnic::Scenes::ScenesService>();
+  types.Register<Tarnic::DataCacheLocalNS::DataCacheLocal>();
 }
 
 /// In build order.

@@ -1,0 +1,153 @@
+#include "storage/files/file_storage.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/runtime.h"
+#include "engine/core/threads.h"
+#include "engine/core/time.h"
+#include "engine/core/waits.h"
+#include "engine/data/json.h"
+#include "engine/data/text.h"
+#include "engine/io/files.h"
+#include "framework/logging/tarn_log.h"
+#include "storage/files/key_files.h"
+
+namespace Tarnic::DataCacheLocalNS {
+namespace {
+
+constexpr double kFlushDelaySeconds = 0.5;
+
+/// The buffers of all storages. A delete reaches each of them, or the store's pending write would bring back what has
+/// just been deleted without it.
+class LiveBuffers {
+ public:
+  std::shared_ptr<KeyFileBuffer> Create() {
+    std::erase_if(_buffers, [](const auto& buffer) { return buffer.expired(); });
+    auto buffer = std::make_shared<KeyFileBuffer>();
+    _buffers.push_back(buffer);
+    return buffer;
+  }
+
+  template <class Action>
+  void ForEach(Action action) const {
+    for (const auto& buffer : _buffers) {
+      if (const auto live = buffer.lock()) action(*live);
+    }
+  }
+
+ private:
+  std::vector<std::weak_ptr<KeyFileBuffer>> _buffers;
+};
+
+std::optional<std::string> FileNameOf(std::string_view key) {
+  if (key.empty() || key == "." || key == ".." || key.size() > NAME_MAX || key.find('\0') != key.npos)
+    return std::nullopt;
+  return FileStorage::SanitizeKey(key);
+}
+
+std::optional<std::string> FileNameToWrite(std::string_view key) {
+  auto name = FileNameOf(key);
+  if (!name)
+    TarnLog::Error("The key " + Json(Text::TruncateBytes(key, NAME_MAX)).Dump() +
+                   " cannot name a file and is not saved.");
+  return name;
+}
+
+}  // namespace
+
+FileStorage::FileStorage() : _buffer(Slot<LiveBuffers>().Create()) {
+  Files::CreatePrivateFolder(StoragePath());
+  Runtime::Current().flushStores.Add(this, &FileStorage::Flush);
+}
+
+FileStorage::~FileStorage() {
+  for (const std::string& failure : _buffer->Flush()) Log::Error(failure);
+}
+
+void FileStorage::Dispose() { Runtime::Current().flushStores.RemoveAll(this); }
+
+bool FileStorage::SetString(std::string_view key, std::string value) {
+  const auto name = FileNameToWrite(key);
+  if (!name) return false;
+  _buffer->Change(*name, std::move(value));
+  DebouncedFlush();
+  return true;
+}
+
+std::optional<std::string> FileStorage::GetString(std::string_view key) {
+  const auto name = FileNameOf(key);
+  if (!name) return std::nullopt;
+  if (auto text = _buffer->Find(*name)) return text;
+
+  auto text = _buffer->Folder().Read(*name);
+  if (text) _buffer->Remember(*name, *text);
+  return text;
+}
+
+bool FileStorage::HasKey(std::string_view key) const {
+  const auto name = FileNameOf(key);
+  std::error_code ignored;
+  return name && (_buffer->Find(*name) || is_regular_file(StoragePath() / *name, ignored));
+}
+
+void FileStorage::DeleteKey(std::string_view key) { DeleteKeyStatic(key); }
+
+void FileStorage::DeleteAll() {
+  Slot<LiveBuffers>().ForEach([](KeyFileBuffer& buffer) { buffer.ForgetAll(); });
+  Files::DeleteAllIn(StoragePath());
+}
+
+void FileStorage::Flush() {
+  _flushDueSeconds.reset();
+  RetryAfter(_buffer->Flush());
+}
+
+void FileStorage::DebouncedFlush() {
+  _flushDueSeconds = Time::Real() + kFlushDelaySeconds;
+  if (!std::exchange(_isFlushWaiting, true)) FlushWhenQuiet().Forget();
+}
+
+/// One wait serves a whole burst: each write only moves the time at which it is over.
+Task<> FileStorage::FlushWhenQuiet() {
+  while (_flushDueSeconds && *_flushDueSeconds > Time::Real()) co_await RealSeconds(*_flushDueSeconds - Time::Real());
+  _isFlushWaiting = false;
+  if (!std::exchange(_flushDueSeconds, std::nullopt)) co_return;  // flushed meanwhile
+
+  RetryAfter(co_await RunOnWorker([buffer = _buffer] { return buffer->Flush(); }));
+}
+
+void FileStorage::RetryAfter(const std::vector<std::string>& failures) {
+  for (const std::string& failure : failures) TarnLog::Error(failure);
+  if (!failures.empty()) DebouncedFlush();
+}
+
+std::filesystem::path FileStorage::StoragePath() { return KeyFolder().path; }
+
+std::string FileStorage::SanitizeKey(std::string_view key) {
+  std::string name(key);
+  std::ranges::replace_if(name, [](char c) { return ILLEGAL_CHARACTERS.find(c) != std::string_view::npos; }, '_');
+  return name;
+}
+
+bool FileStorage::SaveKeyValuePair(std::string_view key, std::string_view value) {
+  const auto name = FileNameToWrite(key);
+  if (!name) return false;
+  const auto failure = KeyFolder().Write(*name, value);
+  if (failure) TarnLog::Error(*failure);
+  return !failure;
+}
+
+std::optional<std::string> FileStorage::GetStringStatic(std::string_view key) {
+  const auto name = FileNameOf(key);
+  return name ? KeyFolder().Read(*name) : std::nullopt;
+}
+
+void FileStorage::DeleteKeyStatic(std::string_view key) {
+  const auto name = FileNameOf(key);
+  if (!name) return;
+  Slot<LiveBuffers>().ForEach([&](KeyFileBuffer& buffer) { buffer.Forget(*name); });
+  Files::Delete(StoragePath() / *name);
+}
+
+}  // namespace Tarnic::DataCacheLocalNS
