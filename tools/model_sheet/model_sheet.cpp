@@ -26,7 +26,9 @@ namespace {
 using namespace Engine;
 
 constexpr Vec3 kCameraDegrees{45, -40, 0};
-constexpr float kFilledShare = 0.8f;
+constexpr float kFilledShare = 0.78f;
+/// A model is raised by this share of its size, to clear its label.
+constexpr float kRaisedShare = 0.07f;
 constexpr float kLabelPixels = 15;
 constexpr int kGapPixels = 2;
 constexpr double kSecondsToStride = 0.3;
@@ -61,10 +63,10 @@ void AddModel(SceneObject& object, const std::shared_ptr<const Mesh>& mesh, bool
 Camera& AddCamera(SceneObject& stage, const Mesh& mesh, Quat turn) {
   const Quat rotation = FromEuler(kCameraDegrees);
   const Rect outline = OutlineOf(mesh, glm::conjugate(turn) * rotation);
-  SceneObject& object =
-      stage.AddChild("Camera").SetRotation(rotation).SetPosition(rotation * Vec3(outline.Center(), 0));
-  auto& camera = object.Add<Camera>();
-  camera.SetOrthographicSize(std::max(outline.Size().x, outline.Size().y) / 2 / kFilledShare);
+  const float size = std::max(outline.Size().x, outline.Size().y);
+  const Vec3 position = rotation * Vec3(outline.Center() - Vec2(0, kRaisedShare * size), 0);
+  auto& camera = stage.AddChild("Camera").SetRotation(rotation).SetPosition(position).Add<Camera>();
+  camera.SetOrthographicSize(size / 2 / kFilledShare);
   return camera;
 }
 

@@ -44,8 +44,9 @@ Image DecodePng(std::span<const std::uint8_t> bytes) {
 }
 
 Image RasteriseSvg(std::string_view document, int width, int height) {
-  return ToImage(IMG_LoadSizedSVG_RW(Reader(document.data(), document.size()).get(), width, height),
-                 "Not an SVG image");
+  const Stream stream = Reader(document.data(), document.size());
+  if (IMG_isSVG(stream.get()) == 0) throw std::runtime_error("Not an SVG image");
+  return ToImage(IMG_LoadSizedSVG_RW(stream.get(), width, height), "Cannot draw the SVG image");
 }
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {

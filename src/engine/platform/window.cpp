@@ -1,7 +1,11 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
+
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/graphics/gl.h"
@@ -21,11 +25,19 @@ glm::ivec2 DefaultSize() {
   return size * std::min(1.0f, kLargestHeightShare * static_cast<float>(usable.h) / size.y);
 }
 
-/// With no display, SDL falls back on drivers that show nothing. Those count only when they were asked for.
-bool HasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const char* const wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (driver != "offscreen" && driver != "dummy") || (wanted && driver == wanted);
+/// Mesa's driver has globals that it never frees, so unloading it with each context would leak them each time.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& library : libraries) {
+    const bool isDriver = library.ends_with("_dri.so") || library.find("_mesa.so") != std::string::npos;
+    if (isDriver) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 }
 
 }  // namespace
@@ -34,12 +46,15 @@ Window::Video::Video(bool isOffscreen) {
   if (isOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    // Left to itself, SDL would fall back on a driver that shows nothing. The user's own choice still goes first.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) == 0 && HasDisplay()) return;
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
 
   SDL_Quit();
   throw FatalError("There is no display to open a window on: start it from a desktop, or set DISPLAY.");
@@ -91,6 +106,7 @@ void Window::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
              SDL_DestroyWindow};
   if (_window) _context = {SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext};
   if (!_context) throw FatalError(fmt::format("OpenGL ES 3 is needed, and is not available: {}", SDL_GetError()));
+  KeepDriverLoaded();
 }
 
 }  // namespace Engine

@@ -33,10 +33,33 @@ flat in vec2 vStraight;
 out vec4 result;
 void main() {
   float depth = 1.0 - smoothstep(0.45, 1.0, length(max(abs(vOffset) - vStraight, 0.0)));
-  result = vec4(0.0, 0.03, 0.09, 0.3) * depth;
+  result = vec4(0.0, 0.02, 0.06, 0.26) * depth;
 })";
 
 }  // namespace
+
+/// The rectangle whose area has the same mean and variance as that of the triangles seen from above.
+BlobShadowPass::Footprint::Footprint(const Mesh& mesh) {
+  const auto corner = [&](size_t i) {
+    const Vec3 position = mesh.vertices[mesh.indices[i]].position;
+    return Vec2(position.x, position.z);
+  };
+  float total = 0;
+  Vec2 sum(0);
+  Vec2 sumOfSquares(0);
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec2 a = corner(i);
+    const Vec2 b = corner(i + 1);
+    const Vec2 c = corner(i + 2);
+    const float weight = std::abs(glm::determinant(glm::mat2(b - a, c - a)));
+    total += weight;
+    sum += weight * (a + b + c) / 3.0f;
+    sumOfSquares += weight * (a * a + b * b + c * c + (a + b + c) * (a + b + c)) / 12.0f;
+  }
+  if (total <= 0) return;
+  center = sum / total;
+  halfSize = glm::sqrt(3.0f * glm::max(sumOfSquares / total - center * center, 0.0f));
+}
 
 BlobShadowPass::BlobShadowPass(FrameStats& stats) : _stats(stats), _program(kVertexShader, kFragmentShader) {
   Gl::Describe(_array, _buffer, sizeof(Vertex),
@@ -45,16 +68,18 @@ BlobShadowPass::BlobShadowPass(FrameStats& stats) : _stats(stats), _program(kVer
                 {GL_FLOAT, 2, offsetof(Vertex, straight)}});
 }
 
-void BlobShadowPass::Queue(const MeshBounds& bounds, const Mat4& toWorld) {
-  const float height = bounds.Size().y;
-  const Vec2 half = Vec2(bounds.Size().x, bounds.Size().z) / 2.0f + kSpread * height;
+void BlobShadowPass::Queue(const std::shared_ptr<const Mesh>& mesh, const Mat4& toWorld) {
+  const Footprint& footprint = _footprints.try_emplace(mesh, *mesh).first->second;
+  const float height = mesh->bounds.Size().y;
+  const Vec2 half = footprint.halfSize + kSpread * height;
   const float radius = std::min({half.x, half.y, kLargestRadius});
   if (radius <= 0) return;
   const Vec3 drift = -kToSun * (kDrift * height * glm::length(toWorld[1]));
 
   for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
     const Vec2 offset = corner * half;
-    Vec3 position = Vec3(toWorld * Vec4(bounds.Center().x + offset.x, 0, bounds.Center().z + offset.y, 1)) + drift;
+    const Vec2 point = footprint.center + offset;
+    Vec3 position = Vec3(toWorld * Vec4(point.x, 0, point.y, 1)) + drift;
     position.y = toWorld[3].y;
     _vertices.push_back({position, offset / radius, half / radius - 1.0f});
   }
@@ -71,6 +96,7 @@ void BlobShadowPass::Draw(const WorldView& view) {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
   _stats.CountDraw(static_cast<int>(_vertices.size() / 3));
   _vertices.clear();
+  std::erase_if(_footprints, [](const auto& entry) { return entry.first.expired(); });
 }
 
 }  // namespace Engine

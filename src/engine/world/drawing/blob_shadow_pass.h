@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/geometry/mesh.h"
@@ -15,11 +17,19 @@ class BlobShadowPass {
   explicit BlobShadowPass(FrameStats& stats);
 
   /// The patch lies level with the model's origin.
-  void Queue(const MeshBounds& bounds, const Mat4& toWorld);
+  void Queue(const std::shared_ptr<const Mesh>& mesh, const Mat4& toWorld);
   /// Darkens what the bound target already shows, and empties the queue.
   void Draw(const WorldView& view);
 
  private:
+  /// Where the bulk of a mesh stands, in its x and z. Unlike its bounds, a thin tail or neck hardly widens this.
+  struct Footprint {
+    explicit Footprint(const Mesh& mesh);
+
+    Vec2 center{0};
+    Vec2 halfSize{0};
+  };
+
   struct Vertex {
     Vec3 position;
     Vec2 offset;    ///< From the middle, in corner radii.
@@ -31,6 +41,7 @@ class BlobShadowPass {
   Gl::VertexArray _array;
   Gl::Buffer _buffer;
   std::vector<Vertex> _vertices;
+  std::map<std::weak_ptr<const Mesh>, Footprint, std::owner_less<>> _footprints;
 };
 
 }  // namespace Engine

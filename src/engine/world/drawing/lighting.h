@@ -14,9 +14,9 @@ inline constexpr Vec3 kToSun{-0.36f, 0.8f, -0.48f};
 inline constexpr std::string_view kLightingShader = R"(
 uniform vec3 toSun;
 vec3 SkyLight(vec3 normal) {
-  return mix(vec3(0.70, 0.64, 0.64), vec3(0.70, 0.75, 0.85), normal.y * 0.5 + 0.5) + 0.07 * max(normal.x, 0.0);
+  return mix(vec3(0.72, 0.65, 0.62), vec3(0.74, 0.78, 0.85), normal.y * 0.5 + 0.5) + 0.07 * max(normal.x, 0.0);
 }
-vec3 SunLight(vec3 normal) { return vec3(0.39, 0.32, 0.18) * max(dot(normal, toSun), 0.0); }
+vec3 SunLight(vec3 normal) { return vec3(0.34, 0.28, 0.18) * max(dot(normal, toSun), 0.0); }
 )";
 
 }  // namespace Engine

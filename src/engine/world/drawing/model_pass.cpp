@@ -1,9 +1,9 @@
 #include "engine/world/drawing/model_pass.h"
 
-#include <glm/gtc/type_precision.hpp>
 #include <string>
 
 #include "engine/world/drawing/lighting.h"
+#include "engine/world/drawing/welded_mesh.h"
 
 namespace Engine {
 namespace {
@@ -59,13 +59,6 @@ flat in vec3 lit;
 out vec4 result;
 void main() { result = vec4(lit, 1.0); })";
 
-struct ModelVertex {
-  Vec3 position;
-  Vec3 normal;
-  Pixel color;
-  glm::u16vec2 limbAndTint;
-};
-
 }  // namespace
 
 ModelPass::Model::Model(const Mesh& mesh) : triangles(mesh.TriangleCount()), gait(mesh.gait) {
@@ -75,17 +68,12 @@ ModelPass::Model::Model(const Mesh& mesh) : triangles(mesh.TriangleCount()), gai
     limbs.emplace_back(glm::radians(limb.idleDegrees), glm::radians(limb.walkDegrees), limb.idleRate, 0);
   }
 
-  std::vector<ModelVertex> vertices;
-  vertices.reserve(mesh.vertices.size());
-  for (const MeshVertex& vertex : mesh.vertices) {
-    vertices.push_back(
-        {vertex.position, vertex.normal, ToPixel(vertex.color), {vertex.limb, static_cast<int>(vertex.tint)}});
-  }
-  Gl::Describe(array, vertexBuffer, sizeof(ModelVertex),
-               {{GL_FLOAT, 3, offsetof(ModelVertex, position)},
-                {GL_FLOAT, 3, offsetof(ModelVertex, normal)},
-                {GL_UNSIGNED_BYTE, 4, offsetof(ModelVertex, color)},
-                {GL_UNSIGNED_SHORT, 2, offsetof(ModelVertex, limbAndTint)}});
+  const WeldedMesh welded = Weld(mesh);
+  Gl::Describe(array, vertexBuffer, sizeof(WeldedVertex),
+               {{GL_FLOAT, 3, offsetof(WeldedVertex, position)},
+                {GL_FLOAT, 3, offsetof(WeldedVertex, normal)},
+                {GL_UNSIGNED_BYTE, 4, offsetof(WeldedVertex, color)},
+                {GL_UNSIGNED_SHORT, 2, offsetof(WeldedVertex, limbAndTint)}});
   Gl::Describe(array, instanceBuffer, sizeof(Instance),
                {{GL_FLOAT, 4, offsetof(Instance, rows)},
                 {GL_FLOAT, 4, offsetof(Instance, rows) + sizeof(Vec4)},
@@ -94,8 +82,8 @@ ModelPass::Model::Model(const Mesh& mesh) : triangles(mesh.TriangleCount()), gai
                 {GL_UNSIGNED_INT, 3, offsetof(Instance, tints)},
                 {GL_UNSIGNED_INT, 3, offsetof(Instance, tints) + 3 * sizeof(Pixel)}},
                4, Gl::Step::PerInstance);
-  Gl::Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices, GL_STATIC_DRAW);
-  Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, mesh.indices, GL_STATIC_DRAW);
+  Gl::Upload(GL_ARRAY_BUFFER, vertexBuffer, welded.vertices, GL_STATIC_DRAW);
+  Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, welded.indices, GL_STATIC_DRAW);
 }
 
 ModelPass::ModelPass(FrameStats& stats)

@@ -97,7 +97,7 @@ void Renderer::QueueModels(const WorldView& view) {
     if (!mesh || !MaySee(view, mesh->bounds, toWorld)) continue;
 
     _models.Queue(mesh, toWorld, model->GetTints(), {model->MotionSeconds(), model->WalkingBlend()});
-    if (model->HasShadow()) _shadows.Queue(mesh->bounds, toWorld);
+    if (model->HasShadow()) _shadows.Queue(mesh, toWorld);
   }
 }
 
