@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "analytics/analytics_service.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "framework/expose/expose.h"
@@ -17,6 +18,7 @@ void RegisterServices() {
   ServiceTypeRegistry& types = ServiceTypes();
   types.Register<TarnLogger, MainThreadExecutor, Tarnic::Scenes::ScenesService>();
   types.Register<Tarnic::DataCacheLocalNS::DataCacheLocal>();
+  types.Register<Tarnic::Analytics::AnalyticsService>();
 }
 
 /// In build order.

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "analytics/analytics_service.h"
+#include "framework/tasks/tasks_extensions.h"
+#include "storage/data_cache_local.h"
+
+namespace Tarnic::Analytics::Controllers {
+
+/// The items of one kind that have been sent and not yet handed on. They are kept in the local store meanwhile.
+template <class T>
+class AEventsController : public Owner {
+ public:
+  using Item = std::shared_ptr<T>;
+
+  /// Sends again whatever an earlier run left in the store.
+  void SendStored() {
+    if (const auto stored = _dataCache.GetObject<std::vector<Item>>(_dataCacheKey)) _analyticItems = *stored;
+    std::erase(_analyticItems, nullptr);
+    for (const Item& item : std::vector(_analyticItems)) TasksExtensions::HandleBackgroundException(HandOn(item));
+  }
+
+  Task<> Send(Item item) {
+    if (std::ranges::find(_analyticItems, item) == _analyticItems.end()) _analyticItems.push_back(item);
+    Store();
+    return HandOn(std::move(item));
+  }
+
+ protected:
+  AEventsController(AnalyticsService& analytics, DataCacheLocalNS::DataCacheLocal& dataCache, std::string_view key)
+      : _analytics(analytics), _dataCache(dataCache), _dataCacheKey(key) {}
+
+  AnalyticsService& _analytics;
+
+ private:
+  virtual void TriggerEvent(const T& item) = 0;
+
+  Task<> HandOn(Item item) {
+    co_await _analytics.WaitToBeReadyToProcess();
+    if (!item->HasBeenNormalized()) _analytics.NormalizeEvent(*item);
+    TriggerEvent(*item);
+    std::erase(_analyticItems, item);
+    Store();
+  }
+
+  void Store() { _dataCache.SetObject(_dataCacheKey, _analyticItems); }
+
+  DataCacheLocalNS::DataCacheLocal& _dataCache;
+  std::string_view _dataCacheKey;
+  std::vector<Item> _analyticItems;
+};
+
+/// A queue that raises its items on one of the hub's signals.
+template <class T, Signal<const T&> AnalyticsService::* kEvent, const std::string_view& kKey>
+class EventsController final : public AEventsController<T> {
+ public:
+  EventsController(AnalyticsService& analytics, DataCacheLocalNS::DataCacheLocal& dataCache)
+      : AEventsController<T>(analytics, dataCache, kKey) {}
+
+ private:
+  void TriggerEvent(const T& item) override { (this->_analytics.*kEvent).Raise(item); }
+};
+
+using UserEventsController =
+    EventsController<UserEvent, &AnalyticsService::OnEvent, AnalyticsService::PENDING_USER_EVENTS_CACHE_KEY>;
+using AdRevenueEventsController =
+    EventsController<AdRevenueEvent, &AnalyticsService::OnAdRevenue, AnalyticsService::PENDING_AD_EVENTS_CACHE_KEY>;
+using ConversionEventsController = EventsController<ConversionEvent, &AnalyticsService::OnConversionEvent,
+                                                    AnalyticsService::PENDING_CONVERSION_EVENTS_CACHE_KEY>;
+
+}  // namespace Tarnic::Analytics::Controllers

@@ -1,0 +1,42 @@
+#include "app/desktop_program.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/game_options.h"
+#include "app/game_session.h"
+#include "engine/graphics/image.h"
+#include "engine/io/assets.h"
+#include "engine/platform/desktop_platform.h"
+#include "engine/platform/display.h"
+
+namespace Vantoly {
+namespace {
+
+using namespace Engine;
+
+constexpr int kIconPixels = 128;
+
+int Play(const GameOptions& options, const Edition& edition) {
+  const RuntimeConfig config = options.ToConfig(edition.isStaffProgram);
+  const LogListener printer(PrintToStandardError);
+  DesktopPlatform platform(config.productName, options.size);
+  Runtime runtime(platform, config);
+  GetDisplay().ShowIn(platform.GetWindow());
+  platform.GetWindow().SetIcon(RasteriseSvg(Assets::ReadBytes("icons/window_icon.svg"), kIconPixels, kIconPixels));
+
+  const GameSession session;
+  runtime.Run();
+  session.ThrowIfFailed();
+  return 0;
+}
+
+}  // namespace
+
+int RunOnDesktop(const Edition& edition, int argc, char** argv) {
+  CLI::App commandLine("Vantoly, an idle animal-park game.", edition.programName);
+  GameOptions options;
+  options.AddTo(commandLine);
+  return RunProgram(commandLine, argc, argv, [&] { return Play(options, edition); });
+}
+
+}  // namespace Vantoly

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Vantoly {
+
+/// The command-line options that every program which runs the game takes.
+struct GameOptions {
+  std::filesystem::path dataDir;
+  std::vector<std::filesystem::path> settingsDirs;
+  std::optional<glm::ivec2> size;
+
+  void AddTo(CLI::App& commandLine);
+  [[nodiscard]] Engine::RuntimeConfig ToConfig(bool isStaffProgram) const;
+};
+
+/// Reads the command line, then answers what `run` does. Whatever goes wrong becomes one line and a non-zero status.
+[[nodiscard]] int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& run);
+
+}  // namespace Vantoly

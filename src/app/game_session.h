@@ -1,0 +1,25 @@
+#pragma once
+
+#include <exception>
+
+#include "engine/core/owner.h"
+
+namespace Vantoly {
+
+/// Starts the game on the running runtime: opens the save, registers the catalogue and loads the first scene.
+/// A scene that cannot be built, for want of an asset say, leaves nothing to play and so ends the run.
+class GameSession : public Engine::Owner {
+ public:
+  /// Throws when the data folder cannot be used.
+  GameSession();
+
+  /// Throws whatever ended the run, if anything did.
+  void ThrowIfFailed() const;
+
+ private:
+  void OnLoadFailed(const std::exception_ptr& error);
+
+  std::exception_ptr _failure;
+};
+
+}  // namespace Vantoly

@@ -1,0 +1,5 @@
+#include "app/desktop_program.h"
+
+int main(int argc, char** argv) {
+  return Vantoly::RunOnDesktop({.programName = "vantoly-staff", .isStaffProgram = true}, argc, argv);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/game_session.h"
+#include "engine/data/json.h"
+#include "playtest/player.h"
+#include "support/engine/test_device.h"
+
+namespace Testing {
+
+/// The whole program on a test device, played as `playtest` plays it.
+class RunningGame {
+ public:
+  explicit RunningGame(TestDevice& device) : player(device.platform), _device(device) {}
+
+  /// Starts the game on the device's running runtime. Override settings and seed the save first.
+  void Launch() { _session.emplace(); }
+  /// Quits cleanly and starts again on the same save, that many seconds later.
+  void Relaunch(double secondsLater = 0);
+
+  /// Runs script lines and answers what they printed. Throws when one fails.
+  std::string Play(const std::string& lines);
+  /// What the line `state` prints.
+  [[nodiscard]] Engine::Json State() { return Engine::Json::Parse(Play("state")); }
+
+  Playtest::Player player;
+
+ private:
+  TestDevice& _device;
+  std::optional<Vantoly::GameSession> _session;
+};
+
+}  // namespace Testing
