@@ -17,6 +17,7 @@ namespace {
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kRocketSeconds = 0.7f;
 constexpr int kRocketTrail = 7;
+constexpr float kGlow = 0.8f;
 constexpr float kShortestLifeShare = 0.65f;
 
 /// The picture of each shape, in the order of `ParticleEffect::Shape`.
@@ -76,13 +77,23 @@ struct BurstPainter {
     const Vec3 direction(outward * std::cos(heading), rise, outward * std::sin(heading));
     const Vec3 velocity = direction * random.Range(effect.minSpeed, effect.maxSpeed);
     const Vec3 settling(0, -effect.gravity / effect.drag, 0);
-    const Vec3 position =
-        start + settling * age + (velocity - settling) * ((1 - std::exp(-effect.drag * age)) / effect.drag);
+    const auto positionAt = [&](float time) {
+      return start + settling * time + (velocity - settling) * ((1 - std::exp(-effect.drag * time)) / effect.drag);
+    };
 
     const float spin = random.Range(-1.0f, 1.0f) * kTurn * age + heading;
     Vec2 size(effect.size * random.Range(0.7f, 1.15f) * Clamp01(3 * (1 - progress)));
     if (effect.shape == ParticleEffect::Shape::Confetti) size.y *= std::cos(2 * spin);  // it tumbles
-    Quad(position, size, spin, color);
+    if (effect.trailSeconds > 0) {
+      return Spark(positionAt(std::max(0.0f, age - effect.trailSeconds)), positionAt(age), size.x, color);
+    }
+    Quad(positionAt(age), size, spin, color);
+  }
+
+  void Spark(Vec3 tail, Vec3 head, float width, Color color) const {
+    const Vec2 way = (view.ToScreen(head) - view.ToScreen(tail)) / view.pixelsPerUnit;
+    Quad((tail + head) / 2.0f, {glm::length(way) + 2 * width, width}, std::atan2(way.y, way.x), color);
+    Quad(head, Vec2(width), 0, Lerp(color, Color::White(), kGlow));
   }
 
   void Quad(Vec3 position, Vec2 size, float angle, Color color) const {
@@ -134,11 +145,12 @@ ParticleEffect ParticleEffect::StarBurst() {
 ParticleEffect ParticleEffect::Fireworks() {
   return {.colors = FestiveColors(),
           .oneColorPerBurst = true,
-          .count = 90,
-          .size = 0.42f,
+          .count = 70,
+          .size = 0.28f,
           .lifetime = 1.5f,
-          .minSpeed = 9,
-          .maxSpeed = 10.5f,
+          .trailSeconds = 0.35f,
+          .minSpeed = 10,
+          .maxSpeed = 12,
           .gravity = 3,
           .drag = 3,
           .repeatSeconds = 0.45f,

@@ -17,6 +17,8 @@ struct ParticleEffect {
   int count = 20;
   float size = 0.3f;
   float lifetime = 1;
+  /// Above 0, a particle glows white and draws a streak of its colour over the way it came in this time.
+  float trailSeconds = 0;
 
   float minSpeed = 2;
   float maxSpeed = 4;

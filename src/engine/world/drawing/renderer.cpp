@@ -67,7 +67,7 @@ Image Renderer::DrawModel(const std::shared_ptr<const Mesh>& mesh, const Tints& 
   canvas.Bind();
   Gl::Clear(Color::Clear());
   _models.Queue(mesh, Mat4(1), tints, {});
-  _models.Draw(view, glm::normalize(view.up - view.forward - view.right * 0.6f));
+  _models.Draw(view, glm::normalize(view.up - view.forward + view.right * 0.6f));
   canvas.Resolve(picture, GL_COLOR_BUFFER_BIT);
 
   Image image = picture.Read();
