@@ -13,18 +13,18 @@
 
 namespace Engine {
 
-Audio::Audio() : _steppedAt(Time::Real()) {
+AudioSystem::AudioSystem() : _steppedAt(Time::Real()) {
   if (GetPlatform().IsRealDevice()) {
     _device = AudioDevice::OpenSpeakers();
     if (!_device) Log::Warning("No sound device was found: the game will be silent.");
   }
-  Runtime::Current().On(Phase::Audio).Add(this, &Audio::Step);
-  Runtime::Current().pauseChanged.Add(this, &Audio::OnPauseChanged);
+  Runtime::Current().On(Phase::Audio).Add(this, &AudioSystem::Step);
+  Runtime::Current().pauseChanged.Add(this, &AudioSystem::OnPauseChanged);
 }
 
-Audio::~Audio() = default;
+AudioSystem::~AudioSystem() = default;
 
-void Audio::StartCapture() {
+void AudioSystem::StartCapture() {
   _playing.ForEach([](AudioSource& source) {
     source.Silence();
     source._isCued = true;
@@ -34,9 +34,9 @@ void Audio::StartCapture() {
   _capture.emplace();
 }
 
-std::vector<float> Audio::TakeCapture() { return _capture ? std::exchange(*_capture, {}) : std::vector<float>(); }
+std::vector<float> AudioSystem::TakeCapture() { return _capture ? std::exchange(*_capture, {}) : std::vector<float>(); }
 
-void Audio::Step() {
+void AudioSystem::Step() {
   const double now = Time::Real();
   const double seconds = now - std::exchange(_steppedAt, now);
   if (_capture) Capture(seconds);
@@ -49,7 +49,7 @@ void Audio::Step() {
   if (_device) _device->Tidy();
 }
 
-void Audio::Capture(double seconds) {
+void AudioSystem::Capture(double seconds) {
   double frames = 0;
   _uncapturedFrames = std::modf(_uncapturedFrames + seconds * kCaptureRate, &frames);
   const size_t start = _capture->size();
@@ -57,7 +57,7 @@ void Audio::Capture(double seconds) {
   _device->Render(std::span(*_capture).subspan(start));
 }
 
-void Audio::Voice(AudioSource& source) {
+void AudioSystem::Voice(AudioSource& source) {
   AudioDevice::VoiceSettings settings{source.volume * listenerVolume, source.pitch, source.loop, Vec3(0)};
   if (source.output) settings.gain *= source.output->Gain();
   if (listener && source.spatialBlend > 0) {
@@ -72,11 +72,11 @@ void Audio::Voice(AudioSource& source) {
   }
 }
 
-void Audio::OnPauseChanged(bool isPaused) {
+void AudioSystem::OnPauseChanged(bool isPaused) {
   if (_device && !_capture) _device->SetPaused(isPaused);
   _steppedAt = Time::Real();
 }
 
-Audio& GetAudio() { return Slot<Audio>(); }
+AudioSystem& GetAudio() { return Slot<AudioSystem>(); }
 
 }  // namespace Engine

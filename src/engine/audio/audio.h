@@ -16,12 +16,12 @@ class SceneObject;
 
 /// The listener, and the link between the sources and the sound device. On a simulated device, or one without sound,
 /// nothing is heard and playback advances all the same.
-class Audio final : public Owner {
+class AudioSystem final : public Owner {
  public:
   static constexpr int kCaptureRate = 44100;
 
-  Audio();
-  ~Audio() override;
+  AudioSystem();
+  ~AudioSystem() override;
 
   /// Mixes into memory from now on, in step with the device's clock, so that a test can hear the game.
   void StartCapture();
@@ -49,6 +49,6 @@ class Audio final : public Owner {
   double _uncapturedFrames = 0;
 };
 
-[[nodiscard]] Audio& GetAudio();
+[[nodiscard]] AudioSystem& GetAudio();
 
 }  // namespace Engine

@@ -34,7 +34,7 @@ class AudioSource final : public Component {
   std::optional<MixerGroup> output;
 
  private:
-  friend class Audio;
+  friend class AudioSystem;
 
   void OnDisable() override { Stop(); }
 

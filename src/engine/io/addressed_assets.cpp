@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/slot.h"
 #include "engine/core/waits.h"
+#include "engine/graphics/sprite_atlas.h"
 #include "engine/io/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
@@ -11,6 +13,15 @@
 namespace Engine {
 
 AddressedAssets& Addressed() { return Slot<AddressedAssets>(); }
+
+AddressedAssets::AddressedAssets() {
+  const auto ifPackaged = [](auto load) {
+    return [load](const std::string& path) { return Assets::Exists(path) ? load(path) : nullptr; };
+  };
+  RegisterType<AudioClip>(ifPackaged(AudioClip::Load));
+  RegisterType<Sprite>(ifPackaged(FindSprite));
+  RegisterType<SpriteAtlas>(SpriteAtlas::Load);
+}
 
 std::shared_ptr<AddressedAssets::Claim> AddressedAssets::StartLoad(Key key) {
   auto claim = std::make_shared<Claim>();

@@ -22,6 +22,9 @@ class AddressedAssets final : public Owner {
   template <class T>
   using Loader = std::function<std::shared_ptr<const T>(const std::string& address)>;
 
+  /// Sound clips and sprites load by their packaged path from the start, and sprite atlases by their folder.
+  AddressedAssets();
+
   /// Says how one address is loaded as a T.
   template <class T>
   void Register(std::string address, Loader<T> load) {

@@ -22,7 +22,7 @@ Task<Ref<T>> InstantiateAssetAsync(std::string address, Ref<SceneObject> parent 
   if (component) {
     instance->GetOrAdd<InstanceReleaser>();
   } else {
-    Detail::LogFailure(address, static_cast<bool>(instance), FullTypeName<T>());
+    Detail::LogFailure(address, static_cast<bool>(instance), DottedTypeName(typeid(T)));
   }
   co_return component;
 }

@@ -11,7 +11,7 @@
 namespace Testing {
 namespace {
 
-constexpr uint32_t kRate = Engine::Audio::kCaptureRate;
+constexpr uint32_t kRate = Engine::AudioSystem::kCaptureRate;
 constexpr double kRadiansPerHertz = 2 * std::numbers::pi / kRate;
 constexpr double kToneAmplitude = 0.5;
 /// What reaches either speaker of a mono sound in the middle.
