@@ -8,6 +8,8 @@
 #include "framework/scenes/scenes_service.h"
 #include "framework/services/service_types.h"
 #include "framework/tasks/main_thread_executor.h"
+#include "presentation/assets/sprite_atlas_request_handler.h"
+#include "presentation/audio/audio_service.h"
 #include "storage/data_cache_local.h"
 
 namespace Vantoly {
@@ -19,6 +21,7 @@ void RegisterServices() {
   types.Register<TarnLogger, MainThreadExecutor, Tarnic::Scenes::ScenesService>();
   types.Register<Tarnic::DataCacheLocalNS::DataCacheLocal>();
   types.Register<Tarnic::Analytics::AnalyticsService>();
+  types.Register<Tarnic::Audio::AudioService>();
 }
 
 /// In build order.
@@ -36,6 +39,7 @@ void RegisterCatalogue() {
   RegisterScenes();
   RegisterTemplates();
   RegisterExposedClasses();
+  Tarnic::AssetLoading::SpriteAtlasRequestHandler::Initialize();
 }
 
 }  // namespace Vantoly

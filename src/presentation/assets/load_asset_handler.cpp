@@ -12,7 +12,8 @@ bool CheckAddress(const std::string& address) {
   return !address.empty();
 }
 
-void Settle(const AnyAssetHandle& handle, bool isLoaded, const std::string& address, const Ref<SceneObject>& requester) {
+void Settle(const AnyAssetHandle& handle, bool isLoaded, const std::string& address,
+            const Ref<SceneObject>& requester) {
   if (!isLoaded) Log::Error(fmt::format("AddressedAssets failed loading asset at address [{}]", address));
   if (isLoaded && requester) {
     requester->GetOrAdd<RequesterReleaser>().AddHandler(handle);

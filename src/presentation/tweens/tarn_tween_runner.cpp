@@ -22,7 +22,8 @@ struct Property {
 std::optional<Property> AlphaOf(SceneObject& target) {
   if (target.Get<UiRect>()) {
     CanvasGroup& group = target.GetOrAdd<CanvasGroup>();
-    return Property{Vec3(group.Alpha()), [&group](Vec3 to, float seconds) { return Tweens::Fade(group, to.x, seconds); }};
+    return Property{Vec3(group.Alpha()),
+                    [&group](Vec3 to, float seconds) { return Tweens::Fade(group, to.x, seconds); }};
   }
   WorldGraphic* graphic = target.Get<WorldGraphic>();
   if (!graphic) return std::nullopt;

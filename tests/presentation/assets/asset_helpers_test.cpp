@@ -93,7 +93,8 @@ TEST_F(AssetHelpersTest, EachAtlasRequestIsAnsweredOnceAndKept) {
   SpriteAtlasRequestHandler::Initialize();
   SpriteAtlasRequestHandler::Initialize();
   for (const char* name : {"icons", "icons", "nowhere"}) {
-    Slot<SpriteAtlasRequests>().requested.Raise(name, [&](auto atlas) { delivered.push_back(atlas->sprites.at("coin")); });
+    Slot<SpriteAtlasRequests>().requested.Raise(name,
+                                                [&](auto atlas) { delivered.push_back(atlas->sprites.at("coin")); });
   }
   RunFrames(3);
   EXPECT_THAT(delivered, ElementsAre(FindSprite(kCoin), FindSprite(kCoin)));

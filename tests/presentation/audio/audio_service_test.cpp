@@ -94,7 +94,8 @@ TEST_F(ShippedAudioTest, EveryClipOfTheCatalogueLoads) {
   for (const AudioCategory& category : settings.Categories()) settings.LoadClipsForCategory(category.Id);
   RunFrames(2);
   EXPECT_THAT(settings.GetAllClips(), ::testing::IsSupersetOf({"button_click", "popup_show", "popup_hide"}));
-  for (const std::string& id : settings.GetAllClips()) EXPECT_TRUE(settings.GetClipById({id})->ReferencedClip.Asset()) << id;
+  for (const std::string& id : settings.GetAllClips())
+    EXPECT_TRUE(settings.GetClipById({id})->ReferencedClip.Asset()) << id;
 }
 
 TEST_F(ShippedAudioTest, AMixerWithoutAGroupFailsTheStartAndLaterCallsOnlyLog) {

@@ -57,7 +57,8 @@ TEST_F(SfxPlayerTest, ASourceIsFreedInGameTimeOrWhenItsLoadFails) {
   Time::SetScale(0);
   RunSeconds(2);
   const auto taken = [] {
-    return std::ranges::count_if(Engine::Scenes().FindAll<AudioClipHandler>(Inactive::Include), &AudioClipHandler::IsAlive);
+    return std::ranges::count_if(Engine::Scenes().FindAll<AudioClipHandler>(Inactive::Include),
+                                 &AudioClipHandler::IsAlive);
   };
   EXPECT_EQ(taken(), 1);
   EXPECT_THAT(log.TakeErrors(), ::testing::SizeIs(1));

@@ -19,7 +19,11 @@ class TarnTweenTest : public Testing::EngineTest {
   }
   /// From x = 2 to x = 12.
   TarnTweenData Slide(float seconds) {
-    return {.Target = object, .Duration = seconds, .From = {2, 0, 0}, .To = {12, 0, 0}, .OnFinishedCallback = Note("slide")};
+    return {.Target = object,
+            .Duration = seconds,
+            .From = {2, 0, 0},
+            .To = {12, 0, 0},
+            .OnFinishedCallback = Note("slide")};
   }
   [[nodiscard]] float X() const { return object.LocalPosition().x; }
 
@@ -50,13 +54,14 @@ TEST_F(TarnTweenTest, JumpsThenWaitsThenPlaysEvenWhileTheGameIsFrozen) {
 
 TEST_F(TarnTweenTest, ByAddsToTheCurrentValueOfEveryKind) {
   const auto by = [&](SceneObject& target, AnimationTypes type, Vec3 offset) {
-    TarnTweenRunner().Play({target, type, AnimationMethods::By, Ease::OutBack, 0.1f, 0, false, false, false, {}, offset});
+    TarnTweenRunner().Play(
+        {target, type, AnimationMethods::By, Ease::OutBack, 0.1f, 0, false, false, false, {}, offset});
   };
   object.SetLocalPosition({1, 2, 3}).SetLocalRotation(FromEuler({0, 0, 340}));
   by(object, AnimationTypes::Move, Vec3(1));
   by(object, AnimationTypes::Scale, Vec3(1));
   by(object, AnimationTypes::Rotate, {0, 0, 30});
-  SceneObject& panel = UiRect::Create("Panel", SceneObject::Create("Screen"))->Object();
+  SceneObject& panel = UiRect::Create("Panel", SceneObject::Create("Screen")).Object();
   by(panel, AnimationTypes::Fade, Vec3(-0.25f));
   WorldSprite& sprite = SceneObject::Create("Heart").Add<WorldSprite>(nullptr, 1.0f);
   by(sprite.Object(), AnimationTypes::Fade, Vec3(-0.5f));
