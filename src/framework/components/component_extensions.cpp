@@ -1,6 +1,6 @@
 #include "framework/components/component_extensions.h"
 
-#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_rect.h"
 
 namespace Kelvo::Tools::Extensions::ComponentExtensions {
 
@@ -13,6 +13,8 @@ Routine ExecuteWithDelay(OwnedBy, float delay, std::function<void()> action, boo
   if (delay > 0) co_await (usesRealTime ? RealSeconds(delay) : GameSeconds(delay));
   action();
 }
+
+UiRect* GetUiRect(const Component& component) { return component.Object().Get<UiRect>(); }
 
 void ForceDestroy(SceneObject& object) { object.Destroy(); }
 void ForceDestroy(Component& component) { component.DestroyComponent(); }

@@ -6,7 +6,11 @@
 #include "engine/scene/component.h"
 #include "framework/prelude.h"
 
-/// Routines of a component, which end when it is destroyed or its object is deactivated.
+namespace Engine {
+class UiRect;
+}
+
+/// Helpers for components. Their routines end when the owner is destroyed or its object is deactivated.
 namespace Kelvo::Tools::Extensions::ComponentExtensions {
 
 /// Calls `action` as soon as `condition` holds, which is checked inside this call and then once a frame.
@@ -16,6 +20,9 @@ Routine Wait(OwnedBy owner, std::function<bool()> condition, std::function<void(
 Routine ExecuteWithDelay(OwnedBy owner, float delay, std::function<void()> action, bool usesRealTime = false);
 
 [[nodiscard]] inline bool IsDestroyed(const Ref<Component>& component) { return !component; }
+
+/// Null for a component that is not part of the UI.
+[[nodiscard]] UiRect* GetUiRect(const Component& component);
 
 /// Destroys an object, or one component, at the end of the frame.
 void ForceDestroy(SceneObject& object);
