@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/component.h"
 #include "game/economy/money.h"
 

@@ -22,7 +22,6 @@ using IdleFeatureCategoriesDict = SerializableDictionary<std::string, IdleFeatur
 class IdleFeaturesLevelsPricesScriptable {
  public:
   static constexpr const char* kAssetPath = "economy/prices.json";
-  static constexpr int kAscendCount = 5;
 
   /// The packaged asset, loaded on first use. It and its features stay where they are until the program ends.
   [[nodiscard]] static IdleFeaturesLevelsPricesScriptable& Instance();

@@ -8,10 +8,10 @@
 
 namespace Vantoly {
 
-class EntryLane;
+struct EntryLane;
 class IdleFeature;
 struct ParkViews;
-struct UpgradePanel;
+struct UpgradeListView;
 
 /// Runs the park's HUD and panels, and owns the UI mode that keeps input away from the park while one is open.
 class UiController final : public Component {
@@ -31,6 +31,8 @@ class UiController final : public Component {
   void CloseUI();
   [[nodiscard]] bool IsInUI() const { return _inUI; }
   void ShowSettingsPanel(bool show);
+  /// Takes any open panel off the screen at once, without leaving UI mode.
+  void HidePanels();
   void SetMeshNotif(bool active);
 
   // The HUD
@@ -82,22 +84,27 @@ class UiController final : public Component {
   [[nodiscard]] bool IsCelebrating() const;
 
  private:
+  void ListenToThePark();
   void ShowPanel(SceneObject& panel);
+  void HidePanelsBut(const SceneObject* kept);
   void AdvanceTutorial();
-  void RefreshAffordability(const Money& money);
   void RefreshHints(const Money& money);
-  void RefreshThroughput();
+  void CountThroughput();
+  Routine ShowCelebrationBadge();
 
   void FillEnclosureList();
-  void DressEnclosurePanel(int index);
   [[nodiscard]] bool HasVisuals(int index) const;
   [[nodiscard]] bool CanBuyEnclosure(int index, const Money& money) const;
   void RefreshEnclosureButtons(const Money& money);
 
+  void OpenUpgradeList(const UpgradeListView& list, void (UiController::*updateRow)(int));
+  void RefreshBusAndLaneButtons(const Money& money);
+  void RefreshEarnings();
+
   void FillAscendRows();
   void CheckAscend(const Money& money);
   Routine AwaitAscendAfterResume();
-  Routine ShowCelebrationBadge();
+  [[nodiscard]] bool HasFilledTheFirstPark() const;
 
   ParkControllers _park;
   Ref<OnboardingManager> _onboardingManager;

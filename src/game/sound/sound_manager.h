@@ -56,6 +56,8 @@ class SoundManager final : public Component {
 
  private:
   void OnCreate() override;
+  void TakeCharge();
+  void AddPlayers();
 
   bool _fxOn = true;
   bool _musicOn = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "framework/prelude.h"
@@ -12,6 +10,7 @@ class GameController;
 class UiController;
 struct TutorialStep;
 class TutorialOverlay;
+enum class TutorialBackground;
 
 /// Plays the main tutorial and the ascend tutorial, a step for each `NextStep`, and stores each finished step.
 /// While a step waits for the player, only what it points at can be tapped.
@@ -40,11 +39,12 @@ class OnboardingManager final : public Component {
   void SetText(int index);
 
  private:
-  Routine PlaySteps();
+  Task<> PlaySteps();
   void BeginStep(const TutorialStep& step);
   void FinishStep(const TutorialStep& step);
+  Routine GoOnUnlessCelebrating();
   void EndMainTutorial();
-  void Introduce(int step, int text);
+  void Introduce(int step, int text, TutorialBackground background);
 
   Ref<GameController> _gameController;
   Ref<UiController> _uiController;

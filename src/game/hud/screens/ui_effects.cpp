@@ -1,0 +1,94 @@
+#include "game/hud/screens/ui_effects.h"
+
+#include <numbers>
+
+namespace Vantoly {
+
+using namespace Theme;
+
+namespace {
+
+AnimatorState& AddClip(const Node& node, float seconds) {
+  return node.Add<Animator>().UseRealTime().AddState("Play", seconds);
+}
+
+}  // namespace
+
+Ref<SceneObject> AddFlash(const Node& parent, float radius, float opacity) {
+  const auto flash = AddBox(parent, "Flash", FlatBox(kWhite, radius)).Stretch().Hidden();
+  AddClip(flash, 0.3f).Alpha(flash.Object(), {{0, opacity}, {0.3f, 0}});
+  return flash;
+}
+
+Ref<SceneObject> AddRisingIcon(const Node& parent, const std::string& icon, float size) {
+  const auto picture = AddIcon(parent, icon, size).Pin(kCenter).Hidden();
+  AddClip(picture, 0.5f)
+      .AnchoredPosition(picture.Object(), {{0, {0, 0}}, {0.5f, {0, 1.5f * size}, Ease::OutCubic}})
+      .Alpha(picture.Object(), {{0.25f, 1}, {0.5f, 0}});
+  return picture;
+}
+
+Ref<SceneObject> AddSparkles(const Node& parent, float reach) {
+  constexpr int kCount = 8;
+  const auto burst = AddNode(parent, "Sparkles").Pin(kCenter).Hidden();
+  AnimatorState& clip = AddClip(burst, 0.7f);
+  for (int i = 0; i < kCount; ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCount;
+    const Vec2 end = Vec2(std::sin(angle), std::cos(angle)) * reach * (i % 2 == 0 ? 1 : 0.7f);
+    SceneObject& sparkle = AddIcon(burst, i % 2 == 0 ? "star" : "sparkle", 28).Pin(kCenter).Object();
+    clip.AnchoredPosition(sparkle, {{0, {0, 0}}, {0.7f, end, Ease::OutCubic}})
+        .UniformScale(sparkle, {{0, 0.4f}, {0.25f, 1}, {0.7f, 0}});
+  }
+  return burst;
+}
+
+void Pulse(const Node& node, float scale) {
+  AddClip(node, 1).Loop().UniformScale(node.Object(), {{0, 1}, {0.5f, scale}, {1, 1}});
+}
+
+void Spin(const Node& node, float secondsPerTurn) {
+  AddClip(node, secondsPerTurn)
+      .Loop()
+      .Rotation(node.Object(), {{0, {0, 0, 0}}, {secondsPerTurn, {0, 0, -360}, Ease::Linear}});
+}
+
+void PopWhenShown(const Node& node) {
+  AddClip(node, 0.35f).UniformScale(node.Object(), {{0, 0.1f}, {0.35f, 1, Ease::OutBack}});
+}
+
+Animator& AddDialogAnimator(const Node& holder, const Dialog& dialog) {
+  SceneObject& root = dialog.root.Hidden().Object();
+  SceneObject& panel = dialog.panel.Object();
+  SceneObject& shield = AddLayer(root, "Shield").Hidden().Object();
+  CatchTouches(shield);
+
+  Animator& animator = holder.Add<Animator>().UseRealTime();
+  animator.AddState("Hidden");
+  animator.AddState("Showing", 0.3f)
+      .Active(root, {{0, true}})
+      .Active(shield, {{0, false}})
+      .Alpha(root, {{0, 0}, {0.15f, 1}})
+      .UniformScale(panel, {{0, 0.7f}, {0.3f, 1, Ease::OutBack}});
+  animator.AddState("Hiding", 0.15f)
+      .Active(root, {{0, true}, {0.15f, false}})
+      .Active(shield, {{0, true}})
+      .Alpha(root, {{0, 1}, {0.15f, 0}})
+      .UniformScale(panel, {{0, 1}, {0.15f, 0.85f}});
+  return animator.OnTrigger("Show", "Showing").OnTrigger("Hide", "Hiding");
+}
+
+Element<> AddSky(const Node& parent) {
+  const auto sky = AddBox(parent, "Sky", {.top = Color::Hex(0x3FA9F5), .bottom = Color::Hex(0xCFF1FF)}).Stretch();
+  const auto clouds = AddLayer(sky, "Clouds");
+  const struct {
+    Vec2 place;
+    float width;
+  } kClouds[] = {{{0.12f, 0.9f}, 220},  {{0.9f, 0.82f}, 180},  {{0.02f, 0.55f}, 170},
+                 {{0.95f, 0.47f}, 240}, {{0.25f, 0.24f}, 200}, {{0.8f, 0.08f}, 260}};
+  for (const auto& [place, width] : kClouds) {
+    AddIcon(clouds, "cloud", width).CenterOn(place).Tint(kWhite.WithAlpha(0.85f));
+  }
+  return clouds;
+}
+
+}  // namespace Vantoly

@@ -1,0 +1,78 @@
+// The two panels that bring more visitors in: buses and lanes.
+#include <fmt/format.h>
+
+#include "game/buses/bus_controller.h"
+#include "game/economy/currency_controller.h"
+#include "game/entry/entry_queue_controller.h"
+#include "game/hud/ui_controller.h"
+#include "game/hud/upgrade_rows.h"
+
+namespace Vantoly {
+namespace {
+
+/// The golden gate lets visitors in twice as fast as the cashier time says.
+constexpr float kGoldenGateSpeedUp = 2;
+
+}  // namespace
+
+void UiController::OpenBusInterface() { OpenUpgradeList(_views->bus, &UiController::UpdateBus); }
+
+void UiController::OpenEntryInterface() { OpenUpgradeList(_views->lanes, &UiController::UpdateEntry); }
+
+void UiController::OpenUpgradeList(const UpgradeListView& list, void (UiController::*updateRow)(int)) {
+  AdvanceTutorial();
+  ShowPanel(*list.root);
+  RefreshBusAndLaneButtons(_park.currency->GetCurrentMoney());
+  for (int i = 0; i < std::ssize(list.rows); ++i) {
+    (this->*updateRow)(i);
+    UpgradeRows::StopFx(list.rows[i]);
+  }
+}
+
+void UiController::RefreshBusAndLaneButtons(const Money& money) {
+  if (const UpgradeListView& bus = _views->bus; bus.root->IsActiveSelf()) {
+    for (int i = 0; i < std::ssize(bus.rows); ++i) {
+      UpgradeRows::SetAffordable(bus.rows[i], _park.bus->CanUpgrade(money, i));
+    }
+  }
+  if (const UpgradeListView& lanes = _views->lanes; lanes.root->IsActiveSelf()) {
+    for (int i = 0; i < std::ssize(lanes.rows); ++i) {
+      UpgradeRows::SetAffordable(lanes.rows[i], _park.entryQueue->GetUpgrade(money, i));
+    }
+  }
+}
+
+void UiController::UpdateBus(int featureIndex) {
+  const UpgradePanel& row = _views->bus.rows.at(featureIndex);
+  UpgradeRows::ShowLevel(row, _park.bus->GetBusFeatureByIndex(featureIndex), 0,
+                         _park.bus->GetLevelCountByIndex(featureIndex));
+  row.TextCurrentBonus->SetText(_park.bus->GetStringValue(featureIndex));
+  RefreshEarnings();
+}
+
+void UiController::UpdateEntry(int index) {
+  const UpgradePanel& row = _views->lanes.rows.at(index);
+  IdleFeature& feature = _park.entryQueue->GetEntryFeature(index);
+  UpgradeRows::ShowLock(row, feature);
+  if (!feature.IsLocked()) {
+    UpgradeRows::ShowLevel(row, feature, 0, _park.entryQueue->GetLevelCount());
+    const float perMinute = kGoldenGateSpeedUp * EntryQueueController::GetNbPerMinuteOnFeature(feature);
+    row.TextCurrentBonus->SetText(fmt::format("{:.1f}/min", perMinute));
+  }
+  RefreshEarnings();
+}
+
+void UiController::RefreshEarnings() {
+  CountThroughput();
+  TicketCostChange(_park.currency->GetCurrentTicketCost());
+}
+
+void UiController::UpdateFxBus(int index) { UpgradeRows::PlayFx(_views->bus.rows.at(index)); }
+
+void UiController::UpdateFxLanes(int index) { UpgradeRows::PlayFx(_views->lanes.rows.at(index)); }
+
+void UiController::SetLanePanelActive(bool active, int index) {
+  _views->lanes.rows.at(index).PanelObject->SetActive(active);
+}
+
+}  // namespace Vantoly

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "game/popups/base_popup_manager.h"
+
+namespace Vantoly {
+
+/// A popup that keeps coming back: first after `initialDelay`, then `delay` after each time it was hidden.
+class DelayedPopupManager : public BasePopupManager {
+ public:
+  /// Starts a schedule. Schedules are never cancelled, so each call adds one.
+  virtual void Init();
+  virtual void ShowInDefaultDelay() { ShowIn(delay); }
+  virtual void ShowIn(float seconds);
+  /// Shows the popup, and schedules the next show once it is hidden.
+  virtual void Show();
+  virtual void Reset() { HidePopup(); }
+
+  /// In game seconds. Without a positive `initialDelay` the first show waits `delay` too.
+  float delay = 0;
+  float initialDelay = -1;
+
+ private:
+  Routine ScheduleOnceHidden();
+};
+
+/// Starts and resets a set of delayed popups together.
+class RewardPopupManager final : public Component {
+ public:
+  void Init() const;
+  void Reset() const;
+
+  std::vector<Ref<DelayedPopupManager>> popups;
+};
+
+}  // namespace Vantoly

@@ -1,0 +1,150 @@
+#include "game/tutorial/onboarding_manager.h"
+
+#include "game/analytics/analytics_manager.h"
+#include "game/economy/idle_features_levels_prices_scriptable.h"
+#include "game/economy/static_strings.h"
+#include "game/hud/ui_controller.h"
+#include "game/park/game_controller.h"
+#include "game/saves/local_store.h"
+#include "game/tutorial/tutorial_overlay.h"
+#include "storage/data_cache_local.h"
+
+namespace Vantoly {
+namespace {
+
+/// Once this step is stored, the main tutorial never starts again.
+constexpr int kLastPurchaseStep = 13;
+constexpr int kFarewellStep = 14;
+
+/// The first step of the chapter in which the player left. A chapter only leads on when its purchase is made, so one
+/// whose purchase was made before the step could be stored is skipped.
+int ResumeStep(int storedStep) {
+  auto& asset = IdleFeaturesLevelsPricesScriptable::Instance();
+  const struct {
+    int firstStep;
+    int purchaseStep;
+    const char* category;
+    int feature;
+    int taughtLevel;
+  } chapters[] = {
+      {0, 3, StaticStrings::CategoryAnimals, 0, asset.palliers.front()},
+      {5, 7, StaticStrings::CategoryBuses, 0, 1},
+      {8, 10, StaticStrings::CategoryLanes, 0, 0},
+      {11, kLastPurchaseStep, StaticStrings::CategoryAnimals, 1, 0},
+  };
+  for (const auto& chapter : chapters) {
+    const int level = asset.GetCategoryFeatures(chapter.category)[chapter.feature].CurrentLevelIndex();
+    if (storedStep < chapter.purchaseStep && level < chapter.taughtLevel) return chapter.firstStep;
+  }
+  return kFarewellStep;
+}
+
+}  // namespace
+
+Ref<OnboardingManager> OnboardingManager::Instance() { return Slot<Ref<OnboardingManager>>(); }
+
+void OnboardingManager::Wire(Ref<GameController> gameController, Ref<UiController> uiController,
+                             Ref<TutorialOverlay> overlay) {
+  _gameController = std::move(gameController);
+  _uiController = std::move(uiController);
+  _overlay = std::move(overlay);
+}
+
+void OnboardingManager::Init() {
+  Slot<Ref<OnboardingManager>>() = this;
+  _currentStep = LocalStore().GetInt(kStepKey, 0);
+  _overlay->SetBackground(TutorialBackground::Hidden);
+  if (_currentStep >= kLastPurchaseStep) return;
+
+  _currentStep = ResumeStep(_currentStep);
+  _inTuto = true;
+  _inTutoAscend = false;
+  _gameController->SetInGame(false);
+  NextStep();
+}
+
+void OnboardingManager::NextStep() {
+  if (++_stepsToPlay == 1) PlaySteps().Forget();
+}
+
+Task<> OnboardingManager::PlaySteps() {
+  for (; _stepsToPlay > 0; --_stepsToPlay) {
+    const int number = _currentStep;
+    const TutorialStep& step = TutorialStep::Find(number);
+    BeginStep(step);
+    if (step.waitSeconds > 0) co_await GameSeconds(step.waitSeconds);
+
+    LocalStore().SetInt(kStepKey, number);
+    AnalyticsManager::TutoStepFinished(number);
+    if (_currentStep != number) continue;  // an introduction took the screen over meanwhile
+    ++_currentStep;
+    FinishStep(step);
+  }
+}
+
+void OnboardingManager::BeginStep(const TutorialStep& step) {
+  _uiController->OpenUI();
+  _overlay->HidePointers();
+  _overlay->SetBackground(step.whileWaiting);
+  if (!step.keepsGuide) _overlay->HideGuide();
+  if (step.camera) _gameController->SetCameraTutoPosition(*step.camera);
+  if (step.startsPark) _gameController->SetInGame(true);
+  if (step.endsAscendTutorial) _inTutoAscend = false;
+}
+
+void OnboardingManager::FinishStep(const TutorialStep& step) {
+  const bool awaitsNextButton = step.text && !step.spot;
+  if (!awaitsNextButton) _overlay->SetBackground(TutorialBackground::Hidden);
+  if (step.topUp) _gameController->GetEnoughMoneyIndex(*step.topUp);
+  if (step.text) _overlay->ShowGuide(*step.text, awaitsNextButton);
+  if (step.spot) _overlay->Spot(*step.spot);
+  if (step.hand) _overlay->PointAt(*step.hand);
+  if (step.awaitsCelebration) GoOnUnlessCelebrating();
+  if (step.endsMainTutorial) EndMainTutorial();
+  if (step.closesUi) _uiController->CloseUI();
+}
+
+/// A save that has already seen this tier or animal gets no celebration, whose end would have led on.
+Routine OnboardingManager::GoOnUnlessCelebrating() {
+  const int step = _currentStep;
+  co_await NextFrame();
+  if (_uiController->IsCelebrating() || _currentStep != step || _stepsToPlay > 0) co_return;
+  _uiController->HidePanels();
+  NextStep();
+}
+
+void OnboardingManager::EndMainTutorial() {
+  _inTuto = false;
+  _overlay->HideGuide();
+  _gameController->SetInGame(true);
+  _gameController->EndTuto();
+}
+
+void OnboardingManager::OpenTutoAscend() {
+  Introduce(30, 6, TutorialBackground::Dimmed);
+  _inTutoAscend = true;
+}
+
+void OnboardingManager::OpenTutoCanBuyAscen() {
+  Introduce(33, 8, TutorialBackground::Dimmed);
+  _inTutoAscend = true;
+}
+
+void OnboardingManager::OpenTutoAscendDone() { Introduce(36, 10, TutorialBackground::Transparent); }
+
+void OnboardingManager::Introduce(int step, int text, TutorialBackground background) {
+  _uiController->HidePanels();
+  _uiController->OpenUI();
+  _currentStep = step;
+  _overlay->HidePointers();
+  _overlay->SetBackground(background);
+  _overlay->ShowGuide(text, true);
+}
+
+void OnboardingManager::OpenAscendInterface() {
+  if (_inTutoAscend) NextStep();
+}
+
+void OnboardingManager::SetText(int index) { _overlay->SetText(index); }
+
+}  // namespace Vantoly

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/visuals/label.h"
+#include "game/hud/park_ui.h"
+#include "game/tutorial/spotlight.h"
+#include "game/tutorial/tutorial_steps.h"
+
+namespace Vantoly {
+
+/// What the tutorial shows over the park: the guide with her texts, the background, the spotlight and the hand.
+class TutorialOverlay final : public Component {
+ public:
+  /// What the tutorial points at.
+  struct Targets {
+    std::array<Vec3, 4> worldPoints;
+    Ref<SceneObject> ascendButton;
+    /// In the order of `TutorialButton`.
+    std::array<Ref<UiRect>, 6> buttons;
+  };
+
+  /// Fills its object, a full-screen layer.
+  void Build(UiController& uiController, OnboardingManager& manager, const Targets& targets);
+
+  void SetBackground(TutorialBackground background);
+  void ShowGuide(int text, bool withNextButton);
+  void HideGuide();
+  void SetText(int index);
+
+  /// Dims everything but the spot. A tap anywhere in the light opens what it shows.
+  void Spot(TutorialSpot spot);
+  /// Leaves only that button tappable.
+  void PointAt(TutorialButton button);
+  /// Hides the spotlight, the hand and the next button.
+  void HidePointers();
+
+ private:
+  void BuildSpotlight();
+  void BuildHand();
+  void BuildGuide(OnboardingManager& manager);
+  void OpenWhatIsLit();
+
+  Ref<UiController> _uiController;
+  Ref<UiImage> _backgroundObject;
+  Ref<SceneObject> _guideObject;
+  Ref<Label> _textObject;
+  Ref<SceneObject> _buttonNextStep;
+  Ref<Spotlight> _spotlightObject;
+  Ref<Spotlight> _handObject;
+  /// In the order of `TutorialSpot`.
+  std::vector<Ref<SceneObject>> _spots;
+  std::array<Ref<UiRect>, 6> _buttons;
+  TutorialSpot _litSpot = TutorialSpot::FirstEnclosure;
+};
+
+}  // namespace Vantoly
