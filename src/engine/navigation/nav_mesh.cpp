@@ -113,7 +113,9 @@ void NavMesh::Detour::WidenTurns(std::vector<Vec3>& corners) const {
     const Vec3 outward = glm::normalize(bend);
     const float width =
         std::min({berth.width, glm::distance(corner, corners.front()), glm::distance(corner, corners.back())});
-    const float wanted = berth.share * FreeDistance(corner, outward, width);
+    // Keeping to one side of the street, or else all paths would cross in the middle of every S-bend.
+    const bool turnsLeft = glm::cross(corner - tight[i - 1], outward).y > 0;
+    const float wanted = (turnsLeft ? berth.share : 1 - berth.share) * FreeDistance(corner, outward, width);
     for (const float distance : {wanted, wanted / 2}) {
       const Vec3 moved = corner + outward * distance;
       if (!IsClear(moved, corners[i - 1]) || !IsClear(moved, corners[i + 1])) continue;

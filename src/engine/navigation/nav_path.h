@@ -18,7 +18,8 @@ struct NavPath {
   std::vector<Vec3> corners;
 };
 
-/// How much room a path leaves at the corners that it turns: `share` (0 to 1) of the free ground, up to `width`.
+/// Where a path takes its corners: `share` of the way from left (0) to right (1) across the free ground, of which it
+/// uses no more than `width`.
 struct CornerBerth {
   float width = 0;
   float share = 0;
