@@ -1,6 +1,9 @@
 #include "app/catalogue.h"
 
 #include "analytics/analytics_service.h"
+#include "clocks/dates/local_date_service.h"
+#include "clocks/dates/online_date_service.h"
+#include "clocks/game_timer_service.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "framework/expose/expose.h"
@@ -8,6 +11,9 @@
 #include "framework/scenes/scenes_service.h"
 #include "framework/services/service_types.h"
 #include "framework/tasks/main_thread_executor.h"
+#include "identity/application_id_service.h"
+#include "identity/identity_manager.h"
+#include "identity/shared_data/shared_data_service.h"
 #include "presentation/assets/sprite_atlas_request_handler.h"
 #include "presentation/audio/audio_service.h"
 #include "storage/data_cache_local.h"
@@ -21,6 +27,9 @@ void RegisterServices() {
   types.Register<TarnLogger, MainThreadExecutor, Tarnic::Scenes::ScenesService>();
   types.Register<Tarnic::DataCacheLocalNS::DataCacheLocal>();
   types.Register<Tarnic::Analytics::AnalyticsService>();
+  types.Register<Tarnic::AppId::ApplicationIdService, Tarnic::SharedData::SharedDataService>();
+  types.Register<Tarnic::Identifier::IdentityManager, Tarnic::GameTimer::GameTimerService>();
+  types.Register<Tarnic::DateUtilities::LocalDateService, Tarnic::DateUtilities::OnlineDateService>();
   types.Register<Tarnic::Audio::AudioService>();
 }
 
