@@ -1,18 +1,17 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "engine/data/big_int.h"
 #include "engine/scene/component.h"
-#include "framework/prelude.h"
+#include "game/economy/idle_feature.h"
 
 namespace Vantoly {
 
 class AscendController;
 class CurrencyController;
 class EnclosBehaviour;
-class IdleFeature;
 class IdleFeaturesLevelsPricesScriptable;
 class UiController;
 
@@ -25,7 +24,7 @@ class EnclosController final : public Component {
   void Reset();
 
   /// What a visitor pays before double money.
-  [[nodiscard]] BigInt GetAllTicketCost() const;
+  [[nodiscard]] Money GetAllTicketCost() const;
   /// Buys the next level of that enclosure, or of the selected one for a negative index. Does nothing unless the money
   /// covers it and the enclosure is bought or is this park's next.
   void UpgradeEnclos(int index);
@@ -41,7 +40,7 @@ class EnclosController final : public Component {
 
   /// -1 for a feature that is no animal.
   [[nodiscard]] int GetCurrentEnclosIndex(const IdleFeature& feature) const;
-  [[nodiscard]] IdleFeature& GetIdleFeatureByIndex(int index) const { return *_idleFeatures.at(index); }
+  [[nodiscard]] IdleFeature& GetIdleFeatureByIndex(int index) const;
   [[nodiscard]] int GetZooNbEnclos() const;
   /// Also the number of enclosures bought.
   [[nodiscard]] int GetNextEnclosIndex() const { return _nbEnclosBought; }
@@ -86,7 +85,7 @@ class EnclosController final : public Component {
   /// Tier t starts at level `_palliers[t - 1]`.
   std::vector<int> _palliers;
 
-  std::vector<IdleFeature*> _idleFeatures;
+  std::span<IdleFeature> _idleFeatures;
   int _currentEnclosIndex = 0;
   int _currentEnclosPallierIndex = 0;
   int _enclosIndexToCelebrate = 0;

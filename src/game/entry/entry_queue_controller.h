@@ -1,19 +1,18 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "engine/data/big_int.h"
 #include "engine/scene/component.h"
-#include "framework/prelude.h"
+#include "game/economy/idle_feature.h"
 
 namespace Vantoly {
 
 class CrowdBehaviour;
 class CurrencyController;
 class EntryQueue;
-class IdleFeature;
 class IdleFeaturesLevelsPricesScriptable;
 class UiController;
 
@@ -24,10 +23,17 @@ struct PhysicalLane {
   Ref<SceneObject> FirstPlace;
 };
 
+/// Where a place is, counted from 1: a queue runs back along -z.
+[[nodiscard]] inline Vec3 PlaceInLane(Vec3 firstPlace, float spacing, int place) {
+  return firstPlace - Vec3(0, 0, spacing * static_cast<float>(place - 1));
+}
+
 /// Gives arriving visitors a lane and a place in it, moves them up as the cashiers admit them, and sells lane levels.
 class EntryQueueController final : public Component {
  public:
   static constexpr int kNoLane = -1;
+  /// The burst that greets a newly opened lane is a sibling of its open look.
+  static constexpr const char* kLevelUpParticleName = "Particle_LevelUp";
 
   void Init();
   void UpdateEntryQueue();
@@ -57,8 +63,8 @@ class EntryQueueController final : public Component {
   /// Does nothing unless the money covers it and the lane is open or the next to open.
   void UpgradeEntry(int index);
   /// Whether there is a next level and the money covers it.
-  [[nodiscard]] bool GetUpgrade(const BigInt& money, int index) const;
-  [[nodiscard]] IdleFeature& GetEntryFeature(int index) const { return *_entryFeatures.at(index); }
+  [[nodiscard]] bool GetUpgrade(const Money& money, int index) const;
+  [[nodiscard]] IdleFeature& GetEntryFeature(int index) const;
   [[nodiscard]] int GetLevelCount() const { return _levelCount; }
   /// Also the number of open lanes.
   [[nodiscard]] int GetNextLaneToUnlock() const { return static_cast<int>(_crowdListOnLane.size()); }
@@ -68,13 +74,14 @@ class EntryQueueController final : public Component {
   /// As of the last purchase, and never 0.
   [[nodiscard]] int GetNbPersonPerMin() const { return _nbPersonPerMinute; }
   void SetNbPersonPerMin(int count);
-  [[nodiscard]] static float GetNbPerMinuteOnFeature(IdleFeature& feature);
+  [[nodiscard]] static float GetNbPerMinuteOnFeature(const IdleFeature& feature);
 
  private:
   friend class ParkBuilder;
 
   void LockLane(int index);
-  void UnlockLane(IdleFeature& feature, int index);
+  void UnlockLane(const IdleFeature& feature, int index);
+  void OpenBoughtLane(int index);
   Routine PlayOpeningFx(int index);
   void MoveEntryQueue(int lane);
   Routine FixEntryBug(int lane);
@@ -90,7 +97,7 @@ class EntryQueueController final : public Component {
   float _distanceBetweenPlaces = 0.75f;
   int _nbMaxByLane = 10;
 
-  std::vector<IdleFeature*> _entryFeatures;
+  std::span<IdleFeature> _entryFeatures;
   std::vector<std::vector<Ref<CrowdBehaviour>>> _crowdListOnLane;
   int _levelCount = 0;
   int _nbPersonPerMinute = 0;

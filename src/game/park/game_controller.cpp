@@ -1,0 +1,172 @@
+#include "game/park/game_controller.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/buses/bus_controller.h"
+#include "game/camera/player_controller.h"
+#include "game/economy/currency_controller.h"
+#include "game/economy/idle_features_levels_prices_scriptable.h"
+#include "game/economy/static_strings.h"
+#include "game/effects/fx_controller.h"
+#include "game/enclosures/enclos_controller.h"
+#include "game/entry/entry_queue_controller.h"
+#include "game/hud/ui_controller.h"
+#include "game/park/ascend_controller.h"
+#include "game/park/park_size.h"
+#include "game/park/static_wait_for_seconds.h"
+#include "game/shops/mini_shop_controller.h"
+#include "game/tutorial/onboarding_manager.h"
+#include "game/visitors/crowd_controller.h"
+
+namespace Vantoly {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+/// A run of levels of one feature that the tutorial has the player buy.
+struct TaughtPurchase {
+  const char* category;
+  int feature;
+  int firstLevel;
+  int lastLevel;
+};
+
+constexpr TaughtPurchase kTaughtPurchases[] = {
+    {StaticStrings::CategoryAnimals, 0, 0, 10},
+    {StaticStrings::CategoryBuses, 0, 1, 1},
+    {StaticStrings::CategoryLanes, 0, 0, 0},
+    {StaticStrings::CategoryAnimals, 1, 0, 0},
+};
+
+}  // namespace
+
+using namespace StaticWaitForSeconds;
+
+Ref<GameController> GameController::Instance() { return Slot<Ref<GameController>>(); }
+
+void GameController::OnCreate() {
+  Time::SetTargetFrameRate(kFramesPerSecond);
+  Slot<Ref<GameController>>() = this;
+  Init();
+}
+
+void GameController::Init() {
+  _inGame = true;
+  _ascendController->Init();
+  _playerController->Init();
+  _onboardingManager->Init();
+  _entryQueueController->Init();
+  _crowdController->Init();
+  _busController->Init();
+  _enclosController->Init();
+  _uiController->Init();
+  _currencyController->Init();
+  _fxController->Init();
+  if (!_onboardingManager->IsInTuto()) EndTuto();
+  _miniShopController->Init();
+  _currencyController->TicketCostChange(_enclosController->GetAllTicketCost());
+}
+
+void GameController::Update() {
+  if (!_inGame) return;
+  _crowdController->CrowdUpdate();
+  _playerController->UpdatePlayer();
+  _entryQueueController->UpdateEntryQueue();
+  _busController->UpdateBus();
+  _miniShopController->UpdateShops();
+}
+
+void GameController::PhysicsStep() {
+  if (_inGame) _playerController->PhysicsStepPlayer();
+}
+
+void GameController::GetEnoughMoneyIndex(int index) {
+  if (index < 0 || index >= std::ssize(kTaughtPurchases)) return;
+  const TaughtPurchase& purchase = kTaughtPurchases[index];
+  const IdleFeature& feature =
+      idleFeaturesLevelsPricesScriptable->GetCategoryFeatures(purchase.category).at(purchase.feature);
+
+  Money missing = -_currencyController->GetCurrentMoney();
+  for (int level = purchase.firstLevel; level <= purchase.lastLevel; ++level) missing += feature.GetLevelPrice(level);
+  if (missing > 0) _currencyController->Gain(missing);
+}
+
+void GameController::SetCameraTutoPosition(Vec3 position) { _playerController->SetCameraTuto(position); }
+
+void GameController::EndTuto() { _entryQueueController->SetGoldenGate(true); }
+
+void GameController::SetCelebration(int index, Vec3 position, bool pallierChange, int pallierLevel) {
+  _playerController->MouseUp();
+  _uiController->OpenUI();
+  _uiController->SetCelebrationUI(index, pallierChange, pallierLevel);
+  _celebrationObject->SetPosition(position);
+  (IsRareEnclos(index) ? _boxRareObject : _boxObject)->SetActive(!pallierChange);
+}
+
+void GameController::CelebrationTime(bool active) {
+  _cameraObject->SetActive(!active);
+  _celebrationObject->SetActive(active);
+  _uiController->SetCelebrationPanel(active);
+  _uiController->SetUpgradEnclosFalse();
+  if (active) {
+    _enclosController->CelebrationTime();
+  } else {
+    _uiController->CloseUI();
+  }
+}
+
+void GameController::NextAscend(int /*newAscend*/) { Ascend(); }
+
+Routine GameController::Ascend() {
+  if (std::exchange(_isAscending, true)) co_return;
+
+  _uiController->NextAscend();
+  co_await wfs0_3;
+  co_await wfs0_3;
+
+  _inGame = false;
+  ResetPark();
+  co_await wfs1;
+
+  RestartPark();
+  co_await wfs1;
+
+  if (_ascendController->GetCurrentAscend() == 1) {
+    co_await wfs1_5;
+    _onboardingManager->OpenTutoAscendDone();
+  }
+  _inGame = true;
+  _isAscending = false;
+}
+
+void GameController::ResetPark() {
+  _ascendController->SaveCurrentAscend();
+  _crowdController->ResetMap();
+  _busController->Reset();
+  _uiController->Reset();
+  _entryQueueController->Reset();
+  _enclosController->Reset();
+  _playerController->Reset(_ascendController->GetCurrentAscend());
+  _currencyController->Reset();
+  _miniShopController->Reset();
+}
+
+void GameController::RestartPark() {
+  idleFeaturesLevelsPricesScriptable->Init();
+  _entryQueueController->Init();
+  _crowdController->Init();
+  _busController->Init();
+  _uiController->Init();
+  _enclosController->Init();
+  _currencyController->Init();
+  _currencyController->TicketCostChange(_enclosController->GetAllTicketCost());
+  _fxController->Init();
+  _miniShopController->Init();
+}
+
+Routine GameController::TutoAscend() {
+  co_await wfs0_5;
+  _onboardingManager->OpenTutoAscend();
+}
+
+}  // namespace Vantoly
