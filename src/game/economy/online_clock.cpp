@@ -55,7 +55,7 @@ Task<> OnlineClock::Synchronise() {
 
 Task<bool> OnlineClock::FetchClock3() {
   const Ref<OnlineClockSettings> settings = OnlineClockSettings::Instance();
-  const HttpFields headers = co_await DownloadHeaders(settings->serverAddress, settings->timeoutSeconds);
+  const HttpFields headers = co_await DownloadHeaders(this, settings->serverAddress, settings->timeoutSeconds);
 
   const std::string text = FindHeader(headers, "date").value_or("");
   if (text.empty()) {
@@ -71,7 +71,7 @@ Task<bool> OnlineClock::FetchClock3() {
   co_return true;
 }
 
-Task<HttpFields> OnlineClock::DownloadHeaders(std::string url, double timeoutSeconds) {
+Task<HttpFields> OnlineClock::DownloadHeaders(OwnedBy /*owner*/, std::string url, double timeoutSeconds) {
   HttpRequest request = HttpRequest::Get(std::move(url));
   request.timeoutSeconds = timeoutSeconds;
   HttpResponse response = co_await SendHttp(std::move(request));

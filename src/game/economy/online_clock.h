@@ -35,7 +35,7 @@ class OnlineClock final : public SceneSingleton<OnlineClock> {
   /// Sets the clock from the server's "Date" header. Fails when the server cannot be reached.
   Task<bool> FetchClock3();
   /// Fails when the request does or the body is empty.
-  static Task<HttpFields> DownloadHeaders(std::string url, double timeoutSeconds);
+  static Task<HttpFields> DownloadHeaders(OwnedBy owner, std::string url, double timeoutSeconds);
 
   void SaveCurrentTime();
   /// -1 when none is stored.
