@@ -8,15 +8,19 @@
 
 namespace Vantoly {
 
+SceneSingletonState::SceneSingletonState() {
+  Runtime::Current().quitting.Add(this, [this] { _applicationHasQuit = true; });
+}
+
 Component* SceneSingletonState::FindOrCreate(std::type_index type, Test isInstance, Factory create) {
   const std::scoped_lock lock(_lock);
-  if (Runtime::Current().IsQuitting() || (_isKeptAcrossLoads && !_instance)) {
+  if (_instance && !_applicationHasQuit) return _instance.Get();
+  if (Runtime::Current().IsQuitting() || _isKeptAcrossLoads) {
     Log::Warning(fmt::format(
         "[SceneSingleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
         DottedTypeName(type)));
     return nullptr;
   }
-  if (_instance) return _instance.Get();
 
   std::vector<Component*> placed = Scenes().FindAll<Component>();
   std::erase_if(placed, [isInstance](const Component* component) { return !isInstance(*component); });

@@ -13,7 +13,7 @@ namespace Tarnic::Extensions::TypeExtensions {
 
 template <class T>
 inline constexpr bool kIsEngineSerialized = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_aggregate_v<T> ||
-                                            (std::is_class_v<T> && std::is_trivially_copyable_v<T>) ||
+                                            (std::is_class_v<T> && std::is_trivially_destructible_v<T>) ||
                                             std::same_as<T, std::string> || std::same_as<T, Engine::Owner>;
 
 template <class T>

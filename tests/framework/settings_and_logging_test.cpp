@@ -1,0 +1,136 @@
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
+#include "framework/logging/console_tag_enabler_object.h"
+#include "framework/logging/tarn_logger.h"
+#include "framework/logging/tarn_logger_utils.h"
+#include "framework/settings/settings_asset_singleton.h"
+#include "framework/staff/tarnicer_checker.h"
+#include "support/engine/engine_test.h"
+
+namespace Tarnic {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Settings = Testing::EngineTest;
+using Logger = Testing::EngineTest;
+using StaffFlag = Testing::EngineTest;
+
+constexpr auto kLoggerFile = "TarnicServices/DebugTools/TarnLogger";
+
+struct ShopSettings final : SettingsAsset, Utils::ISettingsAssetSingleton {
+  SETTINGS_ASSET(ShopSettings, "Test", "Shop")
+  void OnLoaded() override { doubled = slots * 2; }
+  void OnInit() override { ++inits; }
+
+  int slots = 3;
+  int doubled = 0;
+  int inits = 0;
+  JSON_FIELDS(slots)
+};
+
+struct Shop {
+  template <class T>
+  struct Till {
+    static std::vector<int> Complain() {
+      TarnLog::Error("empty");
+      return {};
+    }
+    static auto EmitterId(bool fallback) { return TarnLoggerUtils::TryGetLogEmitterIdFromStackFrame(fallback); }
+  };
+};
+
+TEST_F(Settings, AMissingFileIsReportedAtEveryReadAndAPresentOneIsReadOnce) {
+  EXPECT_FALSE(ShopSettings::Instance());
+  EXPECT_FALSE(ShopSettings::Instance());
+  EXPECT_THAT(log.TakeErrors(),
+              testing::AllOf(testing::SizeIs(2), testing::Each("Config not found at Test/Shop. Please create one.")));
+
+  OverrideSettings("Test/Shop", R"({"slots": 5})");
+  EXPECT_EQ(ShopSettings::Instance()->doubled, 10);
+  OverrideSettings("Test/Shop", R"({"slots": 6})");
+  EXPECT_EQ(ShopSettings::Instance()->slots, 5);
+}
+
+TEST_F(Settings, TheSingletonFallsBackFromTheTopFolderToTheDataFolderToTheDefaults) {
+  using Singleton = Utils::SettingsAssetSingleton<ShopSettings>;
+  EXPECT_EQ(Singleton::Instance()->slots, 3);
+  EXPECT_EQ(Singleton::Instance()->inits, 1);
+
+  OverrideSettings("KelvoData/ShopSettings", R"({"slots": 4})");
+  Restart();
+  EXPECT_EQ(Singleton::Instance()->slots, 4);
+
+  OverrideSettings("ShopSettings", R"({"slots": 5})");
+  Restart();
+  EXPECT_EQ(Singleton::Instance()->slots, 5);
+}
+
+TEST_F(Logger, FiltersByTheFloorAndThenByEmitter) {
+  OverrideSettings(kLoggerFile, R"({"_logEmitterSettings": [
+      {"logEmitterId": "Chatty", "minimumLogSeverity": "VERBOSE", "logColor": "#FF0000"},
+      {"logEmitterId": "Quiet", "minimumLogSeverity": "EXCEPTION"}]})");
+
+  TarnLog::Warning("Chatty", "below the floor");
+  TarnLog::Error("Quiet", "below its bar");
+  TarnLog::Error("Chatty", "red");
+  TarnLog::Error("", "bare");
+  TarnLog::Exception("Store", std::runtime_error("failed"));
+  TarnLogger().LogException("Quiet", "fatal");
+
+  EXPECT_EQ(log.Count("below"), 0);
+  EXPECT_THAT(log.Messages(LogType::Error),
+              ElementsAre("<color=#FF0000>[Chatty] red</color>", "bare", "[Store] failed"));
+  EXPECT_THAT(log.Messages(LogType::Exception), ElementsAre("[Quiet] fatal"));
+  (void)log.TakeErrors();
+}
+
+TEST_F(Logger, GoesByItsDefaultsWithoutUsableSettings) {
+  config.assetDirs = {folder.Path() / "assets"};
+  for (const char* complaint : {"Config not found", "enableLogs"}) {
+    Restart();
+    TarnLog::Warning("dropped");
+    TarnLog::Error("kept");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(complaint), "kept"));
+    OverrideSettings(kLoggerFile, R"({"enableLogs": []})");
+  }
+  EXPECT_EQ(log.Count("dropped"), 0);
+}
+
+TEST_F(Logger, NamesAMessageAfterTheClassThatWroteIt) {
+  OverrideSettings(kLoggerFile, R"({"useStacktrace": true})");
+  Shop::Till<std::pair<int, int>>::Complain();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("[Till] empty"));
+
+  EXPECT_EQ(Shop::Till<int>::EmitterId(false), std::nullopt);
+  LogEmitterAttribute{"Retail"}.Mark(typeid(Shop));
+  EXPECT_EQ(Shop::Till<int>::EmitterId(false), "Retail");
+}
+
+TEST_F(Logger, TaggedMessagesPassByTheirSwitchAndErrorsAlways) {
+  using Kelvo::KelvoLog::LogSource;
+  Kelvo::KelvoLog::Log(LogSource::Shop, "off");
+  Kelvo::KelvoLog::LogError(LogSource::Shop, "no item", 7, true);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("[shop]: no item 7 True"));
+
+  Kelvo::ConsoleTagEnablerObject::Instance().SetAllTags(true);
+  Kelvo::ConsoleTagEnablerObject::Instance().EnableTag(LogSource::Web, false);
+  Kelvo::KelvoLog::Log(LogSource::Web, "off");
+  Kelvo::KelvoLog::LogWarning("plain");
+  EXPECT_THAT(log.Messages(LogType::Log), ElementsAre("[kelvo]: plain"));
+}
+
+TEST_F(StaffFlag, ShowsTheWarningOnlyInTheStaffProgram) {
+  OverrideSettings("TarnicServices/DebugTools/IsTarnicer", R"({"EnforceAndroid": true})");
+  for (const bool isStaff : {false, true}) {
+    config.isStaffProgram = isStaff;
+    Restart();
+    Templates().Register(std::string(TarnicerChecker::kWarningTemplate),
+                         [](SceneObject& root) { root.Add<Staff::IsTarnicerToggle>(); });
+    TarnicerChecker::OnGameStart();
+    EXPECT_EQ(Engine::Scenes().KeptScene().Roots().at(0)->IsActiveSelf(), isStaff);
+  }
+}
+
+}  // namespace
+}  // namespace Tarnic
