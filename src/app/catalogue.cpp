@@ -11,9 +11,12 @@
 #include "framework/scenes/scenes_service.h"
 #include "framework/services/service_types.h"
 #include "framework/tasks/main_thread_executor.h"
+#include "game/entry_scene/entry_scene.h"
+#include "game/scenes/park_scene.h"
 #include "identity/application_id_service.h"
 #include "identity/identity_manager.h"
 #include "identity/shared_data/shared_data_service.h"
+#include "launch/launch_scenes.h"
 #include "presentation/assets/sprite_atlas_request_handler.h"
 #include "presentation/audio/audio_service.h"
 #include "storage/data_cache_local.h"
@@ -34,9 +37,14 @@ void RegisterServices() {
 }
 
 /// In build order.
-void RegisterScenes() {}
+void RegisterScenes() {
+  Scenes().Register("0_Bootstrap", Tarnic::Loading::BuildBootstrapScene);
+  Scenes().Register("1_Persistent", Tarnic::Loading::BuildPersistentScene);
+  Scenes().Register(kEntrySceneName, BuildEntryScene);
+  Scenes().Register(kParkSceneName, BuildParkScene);
+}
 
-void RegisterTemplates() {}
+void RegisterTemplates() { Tarnic::Loading::RegisterLaunchTemplates(); }
 
 /// What the staff editor lists.
 void RegisterExposedClasses() { ExposeClass<Tarnic::Scenes::ScenesCommands>(); }

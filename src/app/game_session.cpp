@@ -5,6 +5,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/fonts.h"
+#include "framework/staff/tarnicer_checker.h"
 
 namespace Vantoly {
 
@@ -14,6 +15,7 @@ GameSession::GameSession() {
   (void)Preferences::Instance();
   (void)Slot<Fonts>();
   RegisterCatalogue();
+  TarnicerChecker::OnGameStart();
   Scenes().loadFailed.Add(this, &GameSession::OnLoadFailed);
   Scenes().Load(0);
 }

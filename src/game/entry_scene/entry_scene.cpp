@@ -3,29 +3,19 @@
 #include "engine/geometry/models.h"
 #include "engine/world/model_portrait.h"
 #include "game/entry_scene/splash_screen_loader.h"
-#include "game/hud/screens/ui_effects.h"
 #include "game/park/park_size.h"
 #include "game/saves/data_converter.h"
 #include "game/scenery/animals.h"
 #include "game/sound/sound_manager.h"
+#include "launch/screens/title_backdrop.h"
 
 namespace Vantoly {
 namespace {
 
 using namespace Theme;
 
-/// Hills with the first park's animals on them.
-void AddMeadow(const Node& parent) {
-  const auto meadow = AddNode(parent, "Meadow").Size(0, 0).Pin({0.5f, 0.36f});
-  const auto addHill = [&](uint32_t top, uint32_t bottom, float x, float y, float size) {
-    AddBox(meadow, "Hill", {.radius = BoxStyle::kRound, .top = Color::Hex(top), .bottom = Color::Hex(bottom)})
-        .Size(size, size)
-        .Pin(kTop, x, y);
-  };
-  addHill(0xA5DE6A, 0x5FB944, -330, 130, 1000);
-  addHill(0x93D65C, 0x4FAE3C, 360, 110, 1100);
-  addHill(0x7ACB4A, 0x14602A, 0, 50, 2200);
-
+/// The first park's animals, on the hills.
+void AddAnimals(const Node& meadow) {
   const struct {
     int animal;
     Vec2 feet;
@@ -67,10 +57,7 @@ void BuildEntryScene(Scene& scene) {
   scene.Add("SoundManager").Add<SoundManager>();
 
   const auto canvas = MakeCanvas(scene.Add("TitleScreen"));
-  AddSky(canvas);
-  Spin(AddIcon(canvas, "rays", 760).CenterOn({0.5f, 0.77f}).Tint(kWhite.WithAlpha(0.55f)), 30);
-  AddMeadow(canvas);
-  PopWhenShown(AddPicture(canvas, "Logo", FindSprite("icons/logo.svg")).Size(500, 295).CenterOn({0.5f, 0.78f}));
+  AddAnimals(Tarnic::Loading::AddTitleBackdrop(canvas).meadow);
   AddLoadingPanel(AddSafeArea(canvas), loaderObject.Add<SplashScreenLoader>());
 }
 

@@ -6,14 +6,6 @@ namespace Vantoly {
 
 using namespace Theme;
 
-namespace {
-
-AnimatorState& AddClip(const Node& node, float seconds) {
-  return node.Add<Animator>().UseRealTime().AddState("Play", seconds);
-}
-
-}  // namespace
-
 Ref<SceneObject> AddFlash(const Node& parent, float radius, float opacity) {
   const auto flash = AddBox(parent, "Flash", FlatBox(kWhite, radius)).Stretch().Hidden();
   AddClip(flash, 0.3f).Alpha(flash.Object(), {{0, opacity}, {0.3f, 0}});
@@ -42,20 +34,6 @@ Ref<SceneObject> AddSparkles(const Node& parent, float reach) {
   return burst;
 }
 
-void Pulse(const Node& node, float scale) {
-  AddClip(node, 1).Loop().UniformScale(node.Object(), {{0, 1}, {0.5f, scale}, {1, 1}});
-}
-
-void Spin(const Node& node, float secondsPerTurn) {
-  AddClip(node, secondsPerTurn)
-      .Loop()
-      .Rotation(node.Object(), {{0, {0, 0, 0}}, {secondsPerTurn, {0, 0, -360}, Ease::Linear}});
-}
-
-void PopWhenShown(const Node& node) {
-  AddClip(node, 0.35f).UniformScale(node.Object(), {{0, 0.1f}, {0.35f, 1, Ease::OutBack}});
-}
-
 Animator& AddDialogAnimator(const Node& holder, const Dialog& dialog) {
   SceneObject& root = dialog.root.Hidden().Object();
   SceneObject& panel = dialog.panel.Object();
@@ -75,20 +53,6 @@ Animator& AddDialogAnimator(const Node& holder, const Dialog& dialog) {
       .Alpha(root, {{0, 1}, {0.15f, 0}})
       .UniformScale(panel, {{0, 1}, {0.15f, 0.85f}});
   return animator.OnTrigger("Show", "Showing").OnTrigger("Hide", "Hiding");
-}
-
-Element<> AddSky(const Node& parent) {
-  const auto sky = AddBox(parent, "Sky", {.top = Color::Hex(0x3FA9F5), .bottom = Color::Hex(0xCFF1FF)}).Stretch();
-  const auto clouds = AddLayer(sky, "Clouds");
-  const struct {
-    Vec2 place;
-    float width;
-  } kClouds[] = {{{0.12f, 0.9f}, 220},  {{0.9f, 0.82f}, 180},  {{0.02f, 0.55f}, 170},
-                 {{0.95f, 0.47f}, 240}, {{0.25f, 0.24f}, 200}, {{0.8f, 0.08f}, 260}};
-  for (const auto& [place, width] : kClouds) {
-    AddIcon(clouds, "cloud", width).CenterOn(place).Tint(kWhite.WithAlpha(0.85f));
-  }
-  return clouds;
 }
 
 }  // namespace Vantoly

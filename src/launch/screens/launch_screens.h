@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "framework/prelude.h"
+
+// The templates of the launch.
+
+namespace Tarnic::Loading {
+
+/// These two go under a canvas, which they cover.
+void BuildSplashScreen(SceneObject& root);
+void BuildLoadingScreen(SceneObject& root);
+
+/// A tag over everything else, which says that this build is not for players.
+void BuildStaffWarning(SceneObject& root);
+
+}  // namespace Tarnic::Loading
