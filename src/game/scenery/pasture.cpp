@@ -20,6 +20,8 @@ constexpr float kLongestRestSeconds = 6;
 constexpr float kRetrySeconds = 0.3f;
 constexpr float kTurnDegreesPerSecond = 130;
 constexpr float kSetOffWithinDegrees = 25;
+constexpr float kTowardsCameraDegrees = 140;
+constexpr float kFaceShownWithinDegrees = 60;
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
@@ -34,8 +36,7 @@ Pasture::Pasture(Rect area, std::vector<Rect> obstacles, std::uint64_t seed)
     : _area(area), _obstacles(std::move(obstacles)), _random(seed) {}
 
 void Pasture::AddGrazer(float radius, float speed) {
-  // It starts out more or less facing the camera.
-  Grazer grazer{.headingDegrees = _random.Range(70.0f, 210.0f),
+  Grazer grazer{.headingDegrees = kTowardsCameraDegrees + _random.Range(-1.0f, 1.0f) * kFaceShownWithinDegrees,
                 .radius = radius,
                 .speed = speed,
                 .restSeconds = _random.Range(0.0f, kLongestRestSeconds)};
@@ -52,12 +53,14 @@ void Pasture::AddGrazer(float radius, float speed) {
 
 void Pasture::Step(float seconds) {
   for (Grazer& grazer : _grazers) {
-    if (grazer.IsWalking()) {
+    if (grazer.goal != grazer.position) {
       Walk(grazer, seconds);
-      continue;
+    } else if (grazer.degreesToSettle != 0) {
+      Settle(grazer, seconds);
+    } else {
+      grazer.restSeconds -= seconds;
+      if (grazer.restSeconds <= 0) ChooseWalk(grazer);
     }
-    grazer.restSeconds -= seconds;
-    if (grazer.restSeconds <= 0) ChooseWalk(grazer);
   }
 }
 
@@ -80,7 +83,20 @@ void Pasture::Walk(Grazer& grazer, float seconds) {
   if (std::abs(toTurn) > kSetOffWithinDegrees) return;
 
   const float stride = grazer.speed * seconds;
-  grazer.position = glm::length(ahead) <= stride ? grazer.goal : grazer.position + glm::normalize(ahead) * stride;
+  if (glm::length(ahead) > stride) {
+    grazer.position += glm::normalize(ahead) * stride;
+    return;
+  }
+  grazer.position = grazer.goal;
+  const float toCamera = std::remainder(kTowardsCameraDegrees - grazer.headingDegrees, 360.0f);
+  grazer.degreesToSettle = toCamera - std::clamp(toCamera, -kFaceShownWithinDegrees, kFaceShownWithinDegrees);
+}
+
+void Pasture::Settle(Grazer& grazer, float seconds) {
+  const float mostTurn = kTurnDegreesPerSecond * seconds;
+  const float turn = std::clamp(grazer.degreesToSettle, -mostTurn, mostTurn);
+  grazer.headingDegrees += turn;
+  grazer.degreesToSettle -= turn;
 }
 
 bool Pasture::IsWalkClear(const Grazer& grazer, Vec2 goal) const {

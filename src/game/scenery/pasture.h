@@ -16,11 +16,12 @@ class Pasture {
     Engine::Vec2 position{0};
     Engine::Vec2 goal{0};  ///< Its position while it rests.
     float headingDegrees = 0;
+    float degreesToSettle = 0;  ///< What it has yet to turn after a walk, to show its face to the camera.
     float radius = 0;
     float speed = 0;
     float restSeconds = 0;
 
-    [[nodiscard]] bool IsWalking() const { return goal != position; }
+    [[nodiscard]] bool IsWalking() const { return goal != position || degreesToSettle != 0; }
   };
 
   Pasture(Engine::Rect area, std::vector<Engine::Rect> obstacles, std::uint64_t seed);
@@ -33,7 +34,8 @@ class Pasture {
 
  private:
   void ChooseWalk(Grazer& grazer);
-  void Walk(Grazer& grazer, float seconds);
+  static void Walk(Grazer& grazer, float seconds);
+  static void Settle(Grazer& grazer, float seconds);
   [[nodiscard]] bool IsWalkClear(const Grazer& grazer, Engine::Vec2 goal) const;
   /// The room to spare around the animal if it stood there; negative when it would touch something.
   [[nodiscard]] float RoomAt(const Grazer& grazer, Engine::Vec2 point) const;

@@ -24,6 +24,8 @@ TEST(Pasture, AnimalsRoamWithoutTouchingPropsTheFenceOrEachOther) {
     for (std::size_t i = 0; i < grazers.size(); ++i) {
       const Vec2 at = grazers[i].position;
       stepsWalking[i] += grazers[i].IsWalking() ? 1 : 0;
+      const float fromCamera = std::abs(std::remainder(grazers[i].headingDegrees - 140, 360.0f));
+      ASSERT_TRUE(grazers[i].IsWalking() || fromCamera < 61) << "rests with its back to the camera";
       ASSERT_LE(std::max(std::abs(at.x), std::abs(at.y)), kArea.max.x - kRadius + kSlack);
       ASSERT_GE(glm::distance(at, glm::clamp(at, wall.min, wall.max)), kRadius - kSlack);
       for (std::size_t j = 0; j < i; ++j) ASSERT_GE(glm::distance(at, grazers[j].position), 2 * kRadius - kSlack);
