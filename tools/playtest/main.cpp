@@ -5,6 +5,7 @@
 #include "app/game_options.h"
 #include "app/game_session.h"
 #include "engine/platform/virtual_platform.h"
+#include "local_backend/backend.h"
 #include "playtest/script.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct Options {
   Vantoly::GameOptions game;
   uint64_t seed = 1;
   int64_t nowUnixSeconds = VirtualPlatform::kDefaultStart.time_since_epoch().count();
+  bool withBackend = false;
   bool isStaff = false;
   std::string script;
 
@@ -23,6 +25,7 @@ struct Options {
     commandLine.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
     commandLine.add_option("--now", nowUnixSeconds, "The device's time at start, in Unix seconds")
         ->check(CLI::Range(int64_t{0}, int64_t{7'000'000'000}));
+    commandLine.add_flag("--backend", withBackend, "Runs the local back end in this process, on the virtual clock");
     commandLine.add_flag("--staff", isStaff, "Runs the staff program");
     commandLine.add_option("SCRIPT", script, "A script file, or - for standard input")->required();
   }
@@ -43,7 +46,13 @@ int Play(const Options& options) {
   const LogListener printer(PrintToStandardError);
   Playtest::Player player(platform);
   Playtest::Script script(player, std::cout);
-  const Runtime runtime(platform, options.game.ToConfig(options.isStaff));
+  RuntimeConfig config = options.game.ToConfig(options.isStaff);
+  std::optional<LocalBackend::Backend> backend;
+  if (options.withBackend) {
+    backend.emplace(config.dataDir / "backend", [&platform] { return platform.WallClock(); });
+    config.settingsDirs.insert(config.settingsDirs.begin(), backend->SettingsDir());
+  }
+  const Runtime runtime(platform, config);
   const Vantoly::GameSession session;
   try {
     script.Run(file.is_open() ? file : std::cin);

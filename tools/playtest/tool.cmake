@@ -1,1 +1,1 @@
-set(uses app editor)
+set(uses app editor local_backend_lib)

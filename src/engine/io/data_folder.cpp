@@ -1,32 +1,17 @@
 #include "engine/io/data_folder.h"
 
-#include <cerrno>
 #include <cstdlib>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/runtime.h"
 #include "engine/data/guid.h"
 #include "engine/data/text.h"
 #include "engine/io/files.h"
+#include "engine/io/folder_lock.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The system drops the lock with the process, however that ends.
-FileDescriptor CreateAndLock(const fs::path& folder) {
-  Files::CreatePrivateFolder(folder);
-  FileDescriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-  if (!lock.IsOpen() || access(folder.c_str(), W_OK) != 0) ThrowLastIoError("write to the data folder", folder);
-  if (flock(lock.Number(), LOCK_EX | LOCK_NB) == 0) return lock;
-  if (errno == EWOULDBLOCK) throw IoError("The data folder " + folder.string() + " is in use by another running game.");
-  ThrowLastIoError("lock the data folder", folder);
-}
 
 fs::path FolderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -45,7 +30,7 @@ fs::path DataFolder::DefaultPath(const std::string& name) {
 
 DataFolder::DataFolder() : DataFolder(Runtime::Current().Config().dataDir) {}
 
-DataFolder::DataFolder(fs::path path) : _path(std::move(path)), _lock(CreateAndLock(_path)) {
+DataFolder::DataFolder(fs::path path) : _path(std::move(path)), _lock(LockFolder(_path, "data folder", "game")) {
   Files::CreatePrivateFolder(StagingPath());
   Files::DeleteAllIn(StagingPath());
   _deviceId = LoadOrMakeDeviceId();

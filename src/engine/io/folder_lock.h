@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/io/file_descriptor.h"
+
+namespace Engine {
+
+/// Creates an owner-only folder where missing and keeps other programs out of it until the answer is closed, or the
+/// process ends in any way. Throws `IoError`, as in "The <role> /tmp/x is in use by another running <program>.".
+[[nodiscard]] FileDescriptor LockFolder(const std::filesystem::path& folder, std::string_view role,
+                                        std::string_view program);
+
+}  // namespace Engine

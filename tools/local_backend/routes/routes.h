@@ -1,0 +1,21 @@
+#pragma once
+
+#include "local_backend/server/site.h"
+
+// Each group of routes is one file in this folder. It adds its routes, and the settings that point the game at them.
+
+namespace LocalBackend {
+
+void AddTimeRoutes(Site& site);
+void AddLoginRoutes(Site& site);
+void AddPlayerDataRoutes(Site& site);
+void AddLocationRoutes(Site& site);
+
+inline void AddAllRoutes(Site& site) {
+  AddTimeRoutes(site);
+  AddLoginRoutes(site);
+  AddPlayerDataRoutes(site);
+  AddLocationRoutes(site);
+}
+
+}  // namespace LocalBackend

@@ -1,0 +1,1 @@
+set(uses engine PkgConfig::httplib CLI11::CLI11)
