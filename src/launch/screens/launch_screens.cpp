@@ -58,7 +58,8 @@ void AddPawPrints(const Node& meadow) {
     const auto step = static_cast<float>(i);
     const Vec2 place(-224 + 64 * step, -44 + 16 * std::sin(step * 0.8f) + (i % 2 == 0 ? 20.0f : -20.0f));
     const auto print =
-        AddIcon(trail, "paw", 42).Pin(kCenter, place.x, place.y).Rotate(-90 + 12 * std::cos(step * 0.8f));
+        AddIcon(trail, "paw", 48).Pin(kCenter, place.x, place.y).Rotate(-90 + 12 * std::cos(step * 0.8f));
+    print.Tint(Color::Hex(0x2C6B22).WithAlpha(0.6f));
     const float at = step * kStepSeconds;
     clip.UniformScale(print.Object(), {{at, 0}, {at + 0.2f, 1, Ease::OutBack}})
         .Alpha(print.Object(), {{at + 1, 1}, {at + 1.4f, 0}});
