@@ -57,7 +57,10 @@ void PlayerController::SetCameraTuto(Vec3 position) {
 
 void PlayerController::Move() {
   const Vec3 position = _transform->Position();
-  const Vec3 gap = _mousePositionDown - _mainCamera->ScreenToWorld(_currentMousePositionDown);
+  Vec3 gap = _mousePositionDown - _mainCamera->ScreenToWorld(_currentMousePositionDown);
+  // Depth does not show. Left in, it would make the park lag behind the finger whenever the rig is on a bound.
+  const Vec3 forward = _mainCamera->Object().Forward();
+  gap -= forward * glm::dot(gap, forward);
   const Vec3 moved = Lerp(position, position + _coefDirection * gap, Clamp01(_speed * Time::UnscaledDelta()));
   _transform->SetPosition(glm::clamp(moved, Vec3(_xMin, _yMin, _zMin), Vec3(_xMax, _yMax, _zMax)));
 }

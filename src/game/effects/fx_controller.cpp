@@ -16,7 +16,7 @@ T& TakeNext(const std::vector<Ref<T>>& pool, size_t& lastTaken) {
 
 }  // namespace
 
-void Restart(SceneObject& effect) {
+void RestartEffect(SceneObject& effect) {
   effect.SetActive(false);
   effect.SetActive(true);
 }
@@ -32,12 +32,12 @@ void FxController::EmitMoney(Vec3 position, const BigInt& amount, bool isShop) {
   position += isShop ? _moneyShopOffsetPosition : _moneyOffsetPosition;
   WorldText& text = TakeNext(_textMoneyGain, _currentIndexText);
   text.SetText("+" + ShortString(amount, 1));
-  Restart(text.Object().Parent()->SetPosition(position));
+  RestartEffect(text.Object().Parent()->SetPosition(position));
   SoundManager::Instance()->PlayEarnedMoney(position);
 }
 
 void FxController::EmitEnclos(Vec3 position) {
-  Restart(TakeNext(_levelUpObjects, _currentIndexParam).SetPosition(position + _levelUpOffsetPosition));
+  RestartEffect(TakeNext(_levelUpObjects, _currentIndexParam).SetPosition(position + _levelUpOffsetPosition));
 }
 
 void FxController::EmitGoldenGates() {

@@ -14,7 +14,7 @@ class WorldText;
 namespace Vantoly {
 
 /// Hides an object and shows it again, which plays its animations and particles from the start.
-void Restart(SceneObject& effect);
+void RestartEffect(SceneObject& effect);
 
 /// Plays the floating money texts and the level-up bursts, each from a pool used in turn.
 class FxController final : public Component {

@@ -179,7 +179,7 @@ Routine EntryQueueController::PlayOpeningFx(int index) {
 
   SceneObject* burst = _physicalLanes[index].VisuelActivObject->Parent()->Find(kLevelUpParticleName);
   if (!burst) co_return;
-  Restart(*burst);
+  RestartEffect(*burst);
   SoundManager::Instance()->PlayThresholdFx(burst->Position());
 }
 

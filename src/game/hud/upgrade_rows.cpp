@@ -1,5 +1,7 @@
 #include "game/hud/upgrade_rows.h"
 
+#include "game/effects/fx_controller.h"
+
 namespace Vantoly::UpgradeRows {
 namespace {
 
@@ -44,8 +46,7 @@ void SetAffordable(const UpgradePanel& row, bool isAffordable) {
 }
 
 void RestartFx(const Ref<SceneObject>& effect) {
-  Show(effect, false);
-  Show(effect, true);
+  if (effect) RestartEffect(*effect);
 }
 
 void PlayFx(const UpgradePanel& row) {

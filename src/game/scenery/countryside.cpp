@@ -12,13 +12,18 @@ constexpr float kHorizon = 240;
 constexpr float kMeadowY = -0.2f;
 constexpr float kLayerGap = 0.012f;
 /// Trees keep this far from the paving, and undergrowth a third of it.
-constexpr float kClearing = 3.5f;
+constexpr float kClearing = 5;
+/// This close to the park, which is where the player looks, there are no glades.
+constexpr float kTreeBelt = 14;
 
 void AddQuad(MeshBuilder& ground, Vec2 northWest, Vec2 northEast, float south, float y, Color color) {
   const Vec3 corners[] = {
       {northWest.x, y, south}, OnGround(northWest, y), OnGround(northEast, y), {northEast.x, y, south}};
   ground.AddFace(corners, color);
 }
+
+/// The coast's bands lie above the meadow and its two shades of mottling.
+float ShoreY(size_t band) { return kMeadowY + kLayerGap * static_cast<float>(band + 3); }
 
 /// Each band reaches a little way under the next, and the last one to the horizon.
 void AddCoast(MeshBuilder& ground, const std::vector<ShorePlan>& shores) {
@@ -31,10 +36,25 @@ void AddCoast(MeshBuilder& ground, const std::vector<ShorePlan>& shores) {
       return Vec2(x, shore.z + shore.wave * (std::sin(x * 0.17f) + 0.5f * std::sin(x * 0.41f + shore.z * 0.3f)));
     };
     const float south = i + 1 < shores.size() ? shores[i + 1].z - 2 * shores[i + 1].wave : -kHorizon;
-    const float y = kMeadowY + kLayerGap * static_cast<float>(i + 3);
     for (int x = -kReach; x < kReach; x += kStep) {
-      AddQuad(ground, edgeAt(x), edgeAt(x + kStep), south, y, PaletteColor(shore.color));
+      AddQuad(ground, edgeAt(x), edgeAt(x + kStep), south, ShoreY(i), PaletteColor(shore.color));
     }
+  }
+}
+
+/// Pale wavelets all over the open water, between those two x.
+void AddRipples(MeshBuilder& ground, const std::vector<ShorePlan>& shores, float west, float east, float depth) {
+  constexpr float kWaterPerRipple = 22;
+  constexpr Vec2 kCrest[] = {{-1, 0}, {-0.5f, 0.18f}, {0, 0}, {0.5f, 0.18f}, {1, 0}};
+  if (shores.empty()) return;
+
+  const Shape ripple = Shapes::Ribbon(kCrest, 0.16f);
+  const Color color = Lerp(PaletteColor(shores.back().color), PaletteColor("white"), 0.5f);
+  const float north = shores.back().z - 2 * shores.back().wave;
+  Random random(1);
+  for (int i = 0; i < static_cast<int>((east - west) * depth / kWaterPerRipple); ++i) {
+    const Vec3 at(random.Range(west, east), ShoreY(shores.size()), north - random.Range(0.0f, depth));
+    ground.Add(ripple, color, {.at = at, .scale = Vec3(random.Range(0.7f, 1.4f))});
   }
 }
 
@@ -45,6 +65,11 @@ float Woodedness(Vec2 at) { return std::sin(at.x * 0.16f + 2 * std::sin(at.y * 0
 
 /// Every spot has its own chance, so the forest stays as it is while the park grows into it.
 Random ChanceAt(int x, int z) { return Random(static_cast<uint64_t>(x * 7919 + z * 104729 + 1'000'000'007)); }
+
+void Plant(Scenery& scenery, const std::string& model, Vec2 at, float leastScale, Random& random) {
+  scenery.Add(FindModel(model), OnGround(at, kMeadowY), random.Range(0.0f, 360.0f),
+              leastScale * random.Range(1.0f, 1.5f));
+}
 
 void AddForest(Scenery& scenery, MeshBuilder& ground, const ForestPlan& forest, const Rect& park,
                const Rect& forecourt) {
@@ -61,16 +86,28 @@ void AddForest(Scenery& scenery, MeshBuilder& ground, const ForestPlan& forest, 
       const float room = std::min(DistanceTo(park, at), DistanceTo(forecourt, at));
       if (room < kClearing / 3) continue;
 
-      const bool isTree = random.Chance(0.62f + 0.55f * Woodedness(at)) && room > kClearing;
-      const std::string& model = random.Pick(isTree ? forest.trees : forest.undergrowth);
-      const float turn = random.Range(0.0f, 360.0f);
-      scenery.Add(FindModel(model), OnGround(at, kMeadowY), turn, random.Range(1.3f, 2.0f));
+      const bool isTree = room > kClearing && random.Chance(room < kTreeBelt ? 0.85f : 0.7f + 0.45f * Woodedness(at));
+      Plant(scenery, random.Pick(isTree ? forest.trees : forest.undergrowth), at, 1.3f, random);
 
       const int mottle = random.Range(0, 5);
       if (mottle >= std::ssize(mottles)) continue;
+      const float turn = random.Range(0.0f, 180.0f);
       const float y = kMeadowY + kLayerGap * static_cast<float>(mottle + 1);
       ground.Add(Shapes::Disc(Vec2(2, 1.4f) * forest.spacing, 12), mottles[mottle], {OnGround(at, y), {0, turn, 0}});
     }
+  }
+}
+
+/// A close row of shrubs along the outside of a fence, with a row of trees behind it. `from` to `to` runs clockwise.
+void AddBorder(Scenery& scenery, const ForestPlan& forest, Vec2 from, Vec2 to) {
+  constexpr float kShrubSpacing = 1.5f;
+  const Vec2 along = glm::normalize(to - from);
+  const Vec2 outwards(-along.y, along.x);
+  Random random(1);
+  for (int i = 0; i <= static_cast<int>(glm::distance(from, to) / kShrubSpacing); ++i) {
+    const Vec2 at = from + along * (kShrubSpacing * static_cast<float>(i));
+    Plant(scenery, random.Pick(forest.shrubs), at + outwards * random.Range(1.2f, 1.6f), 1.1f, random);
+    if (i % 2 == 0) Plant(scenery, random.Pick(forest.trees), at + outwards * random.Range(2.9f, 4.0f), 1.2f, random);
   }
 }
 
@@ -80,7 +117,11 @@ void AddCountryside(Scenery& scenery, const ParkPlan& plan, const Rect& park, co
   MeshBuilder ground;
   AddQuad(ground, {-kHorizon, kHorizon}, {kHorizon, kHorizon}, 0, kMeadowY, PaletteColor("grass"));
   AddCoast(ground, plan.shores);
+  AddRipples(ground, plan.shores, park.min.x - plan.forest.depth, park.max.x + plan.forest.depth, plan.forest.depth);
   AddForest(scenery, ground, plan.forest, park, forecourt);
+  AddBorder(scenery, plan.forest, park.min, {park.min.x, park.max.y});
+  AddBorder(scenery, plan.forest, {park.min.x, park.max.y}, park.max);
+  AddBorder(scenery, plan.forest, park.max, {park.max.x, park.min.y});
   scenery.Add(std::make_shared<const Mesh>(ground.Build()));
 }
 

@@ -82,7 +82,7 @@ class GroundsBuilder {
     const glm::ivec2 count(glm::round(area.Size()));
     for (int x = 0; x < count.x; ++x) {
       for (int z = 0; z < count.y; ++z) {
-        const float shade = ((x + z) % 2 == 0 ? 0.1f : 0) + _random.Range(0.0f, 0.07f);
+        const float shade = ((x + z) % 2 == 0 ? _layout.checker : 0) + _random.Range(0.0f, 0.07f);
         _ground.Add(tile, Lerp(paving, accent, shade), {.at = OnGround(area.min + Vec2(x, z) + 0.5f, kTileY)});
       }
     }

@@ -34,6 +34,7 @@ void ForestPlan::Validate() const {
   RequireField(spacing >= 1, "spacing", "must be at least 1");
   RequireModels(trees, "trees");
   RequireModels(undergrowth, "undergrowth");
+  RequireModels(shrubs, "shrubs");
 }
 
 void EntrancePlan::Validate() const {

@@ -105,8 +105,10 @@ struct ForestPlan {
   float southEdge = 0;
   std::vector<std::string> trees;
   std::vector<std::string> undergrowth;
+  /// These line the fence.
+  std::vector<std::string> shrubs;
 
-  JSON_FIELDS(depth, spacing, southEdge, trees, undergrowth)
+  JSON_FIELDS(depth, spacing, southEdge, trees, undergrowth, shrubs)
   void Validate() const;
 };
 
@@ -181,6 +183,8 @@ struct LayoutPlan {
   Cell lastCell{0};
   std::string paving;
   std::string accent;
+  /// How far every other flagstone is tinted with the accent, from 0 to 1.
+  float checker = 0.1f;
   /// A model one unit long.
   std::string fence;
   /// The set under and around each enclosure.
@@ -195,7 +199,8 @@ struct LayoutPlan {
   Vec3 cameraStart{0};
 
   [[nodiscard]] bool Contains(Cell cell) const { return glm::clamp(cell, firstCell, lastCell) == cell; }
-  JSON_FIELDS(firstCell, lastCell, paving, accent, fence, plotSet, sets, gardens, cameraMin, cameraMax, cameraStart)
+  JSON_FIELDS(firstCell, lastCell, paving, accent, checker, fence, plotSet, sets, gardens, cameraMin, cameraMax,
+              cameraStart)
   void Validate() const;
 };
 

@@ -131,10 +131,10 @@ void ParkBuilder::AddOfficeAndAscendSign() {
 }
 
 SceneObject& ParkBuilder::AddUnlockMarker() {
-  SceneObject& marker = _scene.Add("UnlockMarker").SetLocalPosition({0, 6, 0});
+  SceneObject& marker = _scene.Add("UnlockMarker").SetLocalPosition({0, 5.2f, 0});
   marker.SetActive(false);
-  marker.Add<Collider>(Vec3(0, 1.5f, 0), Vec3(2.5f, 3.5f, 2.5f)).SetPriority(kMarkerPriority);
-  _landmarks.markerRenderers.emplace_back(AddHoppingMarker(marker, "marker", 2));
+  marker.Add<Collider>(Vec3(0, 2, 0), Vec3(2.5f, 4, 2.5f)).SetPriority(kMarkerPriority);
+  _landmarks.markerRenderers.emplace_back(AddHoppingMarker(marker, "marker", 2.5f));
   return marker;
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
-#include "engine/geometry/models.h"
 #include "engine/world/camera.h"
 #include "engine/world/model_renderer.h"
 #include "engine/world/particle_system.h"
@@ -38,9 +37,8 @@ WorldText& AddMoneyText(SceneObject& pool) {
   constexpr float kSeconds = 1.1f;
   SceneObject& anchor = AddHidden(pool, "MoneyText");
   SceneObject& label = anchor.AddChild("Text");
-  TextStyle style = Theme::OutlinedText(Theme::kHeadingSize);
-  style.color = PaletteColor("yellow");
-  WorldText& text = label.Add<WorldText>("", style, 0.85f);
+  const TextStyle style = Theme::OutlinedText(Theme::kHeadingSize, Theme::ShadesOf(Theme::Tone::Green).dark);
+  WorldText& text = label.Add<WorldText>("", style, 0.95f);
   text.SetOrder(1);
 
   PlayOnce(anchor, kSeconds)
