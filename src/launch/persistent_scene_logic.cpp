@@ -84,6 +84,7 @@ void PersistentSceneLogic::OnServicesInitProgress() {
 
 Task<> PersistentSceneLogic::OnInitializationFailed() {
   _timeoutCts.Cancel();
+  _loadingScreenView->HideTimeoutSupportButton();  // the popup has its own
   co_await _loadingScreenView->OnFailure();
   ServicesInitializer::Instance()->ResetServices();
   if (co_await LoadGame()) co_await _loadingScreenView->Close();
