@@ -1,6 +1,7 @@
 #include "engine/io/assets.h"
 #include "game/economy/static_strings.h"
 #include "price_table/curves.h"
+#include "price_table/pacing.h"
 #include "support/engine/engine_test.h"
 
 namespace Vantoly::PriceTable {
@@ -23,6 +24,20 @@ TEST_F(PriceTableTest, EveryAnimalLevelCostsAndEarnsMoreThanTheOneBefore) {
     }
     EXPECT_LT(animal.levels.back().GetPrice(), Money::Pow(1000, BigIntRepresentations.size()) * 100) << animal.id;
   }
+}
+
+TEST_F(PriceTableTest, TheShippedPricesKeepTheirPace) {
+  const Pacing pacing = PlayOnPaper(Asset::Instance());
+
+  EXPECT_LE(pacing.longestEarlyWaitSeconds, 45);
+  EXPECT_GE(pacing.parks.front().Minutes(), 30);
+  EXPECT_LE(pacing.parks.front().Minutes(), 60);
+  for (size_t i = 1; i < pacing.parks.size(); ++i) {
+    EXPECT_GT(pacing.parks[i].Minutes(), pacing.parks[i - 1].Minutes()) << "park " << i;
+    EXPECT_LE(pacing.parks[i].Minutes(), 3 * pacing.parks[i - 1].Minutes()) << "park " << i;
+  }
+  for (const ParkPacing& park : pacing.parks) EXPECT_GE(park.bottleneckTurns, 4);
+  EXPECT_GT(pacing.parks.back().peakMoney, 0x1p64);
 }
 
 }  // namespace

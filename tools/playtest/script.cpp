@@ -14,7 +14,9 @@
 #include "engine/graphics/image.h"
 #include "engine/platform/display.h"
 #include "playtest/game_state.h"
+#include "playtest/keen_player.h"
 #include "playtest/monkey.h"
+#include "playtest/newcomer.h"
 #include "playtest/targets.h"
 
 namespace Playtest {
@@ -125,6 +127,8 @@ void Script::RunLine(std::string_view line) {
       {"key", [&] { _player.PressKey(KeyNamed(arguments.TakeText())); }},
       {"type", [&] { _player.Type(arguments.TakeText()); }},
       {"away", [&] { _player.StayAway(arguments.TakeSeconds()); }},
+      {"start", [&] { ReachFreePark(_player); }},
+      {"autoplay", [&] { KeenPlayer(_player).Play(arguments.TakeSeconds()); }},
       {"monkey", [&] { PlayAtRandom(_player, arguments.TakeSeconds()); }},
       {"shot", [&] { Shoot(arguments.TakeText()); }},
       {"tappable", [&] { PrintTappable(); }},

@@ -1,1 +1,1 @@
-set(uses app editor local_backend_lib)
+set(uses app editor price_table_lib local_backend_lib)
