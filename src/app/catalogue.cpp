@@ -19,6 +19,8 @@
 #include "launch/launch_scenes.h"
 #include "presentation/assets/sprite_atlas_request_handler.h"
 #include "presentation/audio/audio_service.h"
+#include "presentation/views/ui_service.h"
+#include "presentation/views/view_templates.h"
 #include "storage/data_cache_local.h"
 
 namespace Vantoly {
@@ -33,7 +35,7 @@ void RegisterServices() {
   types.Register<Tarnic::AppId::ApplicationIdService, Tarnic::SharedData::SharedDataService>();
   types.Register<Tarnic::Identifier::IdentityManager, Tarnic::GameTimer::GameTimerService>();
   types.Register<Tarnic::DateUtilities::LocalDateService, Tarnic::DateUtilities::OnlineDateService>();
-  types.Register<Tarnic::Audio::AudioService>();
+  types.Register<Tarnic::Audio::AudioService, Tarnic::UI::UIService>();
 }
 
 /// In build order.
@@ -44,7 +46,10 @@ void RegisterScenes() {
   Scenes().Register(kParkSceneName, BuildParkScene);
 }
 
-void RegisterTemplates() { Tarnic::Loading::RegisterLaunchTemplates(); }
+void RegisterTemplates() {
+  Tarnic::Loading::RegisterLaunchTemplates();
+  Tarnic::UI::RegisterViewTemplates();
+}
 
 /// What the staff editor lists.
 void RegisterExposedClasses() { ExposeClass<Tarnic::Scenes::ScenesCommands>(); }

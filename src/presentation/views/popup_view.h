@@ -1,0 +1,41 @@
+#pragma once
+
+#include "presentation/audio/clip_id.h"
+#include "presentation/views/ui_view.h"
+
+namespace Tarnic::Audio {
+class AudioService;
+}
+
+namespace Tarnic::UI {
+
+/// What every popup does, whatever its config: it sounds, and leaves the service's list when it is hidden.
+class APopupViewBase : public AUIView {
+ public:
+  // These sound even when there is nothing to show or hide.
+  void Show() override;
+  void Hide() override;
+  /// Hides, and calls `callback` once when that has ended. A hide takes only the first callback that it is given.
+  void Close(Action callback = {});
+
+  /// Either may be empty.
+  void SetSounds(Audio::ClipId onAppear, Audio::ClipId onHide);
+
+ protected:
+  void OnCreated() override;
+  void OnHideEnded() override;
+
+ private:
+  void Play(const Audio::ClipId& sound) const;
+
+  Audio::ClipId _onAppearSound;
+  Audio::ClipId _onHideSound;
+  Ref<Audio::AudioService> _audioService;
+  Action _onClosed;
+};
+
+/// A view of which any number stack.
+template <class TConfig>
+using APopupView = ATypedView<TConfig, APopupViewBase>;
+
+}  // namespace Tarnic::UI
