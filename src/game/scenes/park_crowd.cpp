@@ -56,11 +56,14 @@ SceneObject& AddAngryFace(SceneObject& visual, CrowdBehaviour& visitor) {
   return face;
 }
 
+/// The renderers play the stride themselves, so the animator pauses once it has told them: hundreds of visitors cost
+/// nothing between one change of pace and the next.
 Animator& AddWalkingAnimator(SceneObject& visual) {
-  const auto walk = [visual = Ref<SceneObject>(visual)](bool isWalking) {
-    for (ModelRenderer* part : visual->GetAllInChildren<ModelRenderer>()) part->SetWalking(isWalking);
-  };
   Animator& animator = visual.Parent()->Add<Animator>();
+  const auto walk = [&visual, &animator](bool isWalking) {
+    for (ModelRenderer* part : visual.GetAllInChildren<ModelRenderer>()) part->SetWalking(isWalking);
+    animator.SetEnabled(false);
+  };
   animator.AddState("Stand").Event(0, [walk] { walk(false); });
   animator.AddState("Walk").Event(0, [walk] { walk(true); });
   animator.OnBool(StaticAnimatorId::Walking, true, "Walk").OnBool(StaticAnimatorId::Walking, false, "Stand");

@@ -119,7 +119,9 @@ CrowdActionType CrowdBehaviour::NextSight() const {
 
 void CrowdBehaviour::UpdateWalking() {
   const bool isWalking = glm::length(_agent->Velocity()) > kWalkingSpeed;
-  if (std::exchange(_isWalking, isWalking) != isWalking) _animator->SetBool(StaticAnimatorId::Walking, isWalking);
+  if (std::exchange(_isWalking, isWalking) == isWalking) return;
+  _animator->SetBool(StaticAnimatorId::Walking, isWalking);
+  _animator->SetEnabled(true);  // it pauses between changes
 }
 
 void CrowdBehaviour::SetAction(CrowdActionType action) {

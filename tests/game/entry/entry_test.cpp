@@ -143,6 +143,21 @@ TEST_F(LanesTest, AnAscendDropsTheDelayedMoveUp) {
   EXPECT_THAT(Entry().GetNbWaitersInLanes(), ElementsAre(1));
 }
 
+TEST_F(LanesTest, AQueueLongerThanTheForecourtStillDrains) {
+  SaveLevel("lane-0", kTopLevel);
+  OpenPark();
+  RunSeconds(2);
+  Entry().AddNbInQueueMax(20);
+  std::vector<const CrowdBehaviour*> queue;
+  for (int i = 0; i < 30; ++i) queue.push_back(&SendToLane());
+  Entry().AddNbInQueueMax(-20);
+
+  const auto isQueuing = [](const CrowdBehaviour* visitor) {
+    return visitor->GetAction() == GOTO_LANE || visitor->GetAction() == IN_LANE;
+  };
+  EXPECT_TRUE(RunUntil([&] { return std::ranges::none_of(queue, isQueuing); }, 40));
+}
+
 TEST_F(LanesTest, AreBoughtInOrderAndCelebrateOnceThePanelIsClosed) {
   OpenStillPark();
   SetMoney(Feature("lanes", 2).GetNextLevelPrice());
