@@ -1,6 +1,12 @@
 #include "app/catalogue.h"
 
 #include "analytics/analytics_service.h"
+#include "backend/location/geo_location_service.h"
+#include "backend/location/ip_address_service.h"
+#include "backend/login/tarn_login.h"
+#include "backend/login/tarn_login_settings.h"
+#include "backend/player_data/data_cache.h"
+#include "backend/user_id.h"
 #include "clocks/dates/local_date_service.h"
 #include "clocks/dates/online_date_service.h"
 #include "clocks/game_timer_service.h"
@@ -35,6 +41,8 @@ void RegisterServices() {
   types.Register<Tarnic::AppId::ApplicationIdService, Tarnic::SharedData::SharedDataService>();
   types.Register<Tarnic::Identifier::IdentityManager, Tarnic::GameTimer::GameTimerService>();
   types.Register<Tarnic::DateUtilities::LocalDateService, Tarnic::DateUtilities::OnlineDateService>();
+  types.Register<Tarnic::TarnicLogin::TarnLogin, Tarnic::DataCacheNS::DataCache, Tarnic::Identifier::UserId>();
+  types.Register<Tarnic::IpAddress::IpAddressService, Tarnic::GeoLocation::GeoLocationService>();
   types.Register<Tarnic::Audio::AudioService, Tarnic::UI::UIService>();
 }
 
@@ -52,7 +60,10 @@ void RegisterTemplates() {
 }
 
 /// What the staff editor lists.
-void RegisterExposedClasses() { ExposeClass<Tarnic::Scenes::ScenesCommands>(); }
+void RegisterExposedClasses() {
+  ExposeClass<Tarnic::Scenes::ScenesCommands>();
+  ExposeClass<Tarnic::TarnicLogin::TarnLoginSettings>();
+}
 
 }  // namespace
 

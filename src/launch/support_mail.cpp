@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/login/tarn_login.h"
 #include "engine/core/runtime.h"
 #include "engine/data/text.h"
 #include "engine/platform/platform.h"
@@ -28,6 +29,7 @@ std::string Body() {
     append("\n\tUser Id: ", identity->UserId());
     append("\n\tDevice Id: ", identity->DeviceIdentifier());
   }
+  if (const auto login = TryGetService<TarnicLogin::TarnLogin>()) append("\n\tAuthentication Id: ", login->GetAuthID());
   append("\n\nError found:\n\n", ServicesInitializer::GetInitializationError());
   return body;
 }

@@ -2,9 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Sdk {
+
+/// Who a development machine signs in, in place of a person.
+inline constexpr std::string_view kPlaceholderUserId = "1000";
+inline constexpr std::string_view kPlaceholderUserName = "Placeholder";
 
 struct SocialProfile {
   std::string id;

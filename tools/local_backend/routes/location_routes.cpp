@@ -39,7 +39,7 @@ void AddLocationRoutes(Site& site) {
   site.Get("/ip", TellAddress);
   site.Get("/geolocation/json.gp", Locate);
   site.OverlaySettings("TarnicServices/Core/IpAddress", Json::Object{{"url", site.Url("/ip")}});
-  site.OverlaySettings("TarnicServices/Core/GeoLocation", Json::Object{{"baseUrl", site.Url("/geolocation/")}});
+  site.OverlaySettings("TarnicServices/Core/GeoLocation", Json::Object{{"url", site.Url("/geolocation")}});
 }
 
 }  // namespace LocalBackend
