@@ -23,7 +23,7 @@ void AddAnimals(const Node& meadow) {
   } kCast[] = {
       {2, {-150, 10}, 240}, {4, {150, 10}, 200}, {3, {-215, -62}, 130}, {0, {0, -45}, 190}, {1, {205, -66}, 105}};
   for (const auto& [animal, feet, size] : kCast) {
-    const PortraitStyle towardsTheMiddle{.cameraDegrees = {10, feet.x < 0 ? 140 : -140, 0}};
+    const PortraitStyle towardsTheMiddle{.cameraDegrees = {10, feet.x > 0 ? 140 : -140, 0}};
     AddPicture(meadow, "Animal", MakePortrait(FindModel(Animals()[animal].model), towardsTheMiddle))
         .Size(size, size)
         .Pin(kBottom, feet.x, feet.y);

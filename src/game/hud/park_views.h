@@ -55,6 +55,8 @@ struct HudView {
   Ref<Label> textMoney;
   Ref<Label> textEarnings;
   Ref<Label> textTicketCost;
+  /// Its twin on the lanes panel, where the top bar is hidden.
+  Ref<Label> textLanesTicketCost;
   Ref<UiRect> verticalLayout;
   std::vector<LaneGauge> fillAmountEntries;
 

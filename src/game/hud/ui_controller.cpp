@@ -130,6 +130,7 @@ void UiController::RefreshHints(const Money& money) {
 void UiController::TicketCostChange(const Money& cost) {
   if (_nbPersonne == 0) CountThroughput();
   _views->hud.textTicketCost->SetText(ShortString(cost));
+  _views->hud.textLanesTicketCost->SetText(ShortString(cost));
 
   const std::string earnings = ShortString(cost * _nbPersonne);
   for (const Ref<Label>& label :

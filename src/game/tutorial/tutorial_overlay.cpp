@@ -1,11 +1,11 @@
 #include "game/tutorial/tutorial_overlay.h"
 
 #include "engine/animation/animator.h"
-#include "game/hud/screens/ui_effects.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/world_anchor.h"
 #include "game/sound/sound_manager.h"
 #include "game/tutorial/onboarding_manager.h"
+#include "presentation/theme/effects.h"
 
 namespace Vantoly {
 namespace {
@@ -89,9 +89,7 @@ void TutorialOverlay::BuildSpotlight() {
   const BoxStyle rim{.radius = BoxStyle::kRound, .top = Color::Clear(), .border = 7, .borderColor = kWhite};
   Pulse(AddBox(_spotlightObject, "Rim", rim).Stretch(-4), 1.05f);
 
-  const auto light = AddLayer(_spotlightObject, "TutorialSpotlight");
-  CatchTouches(light);
-  light.Add<Button>().clicked.Add(this, &TutorialOverlay::OpenWhatIsLit);
+  MakeButton(AddLayer(_spotlightObject, "TutorialSpotlight")).OnClick(this, &TutorialOverlay::OpenWhatIsLit);
   AddTappingHand(AddNode(_spotlightObject, "Hand").Size(0, 0).Pin(kCenter, -16, 22), 205);
 
   SceneObject& object = _spotlightObject->Object();

@@ -36,7 +36,7 @@ void AddParkCard(const Node& parent, const ScreenContext& context, int ascend) {
   AddNewAnimals(card, context.views.ascend, ascend);
 
   const auto slot = AddNode(card, "Slot").Size(130, 84).Pin(kRight, -12, 0);
-  const PriceButton buy = AddPriceButton(slot, "AscendTo" + std::to_string(ascend), "ASCEND", Tone::Purple, 23);
+  const PriceButton buy = AddPriceButton(slot, "AscendTo" + std::to_string(ascend), "ASCEND", Tone::Purple, 21);
   row.ButtonUpgrade = buy.button.OnClick(&context.ui, [controller = context.park.ascend] {
     StaticSoundManagerWrapper::PlayClickUnlock();
     controller->NextAscend();
@@ -60,6 +60,7 @@ void BuildAscendPanel(const Node& parent, const ScreenContext& context) {
 }
 
 void BuildAscendFlight(const Node& parent, const ScreenContext& context) {
+  constexpr int kPassenger = 1;
   constexpr float kCovered = 0.45f;
   constexpr float kClearing = 2.2f;
   constexpr float kEnd = 2.7f;
@@ -69,7 +70,9 @@ void BuildAscendFlight(const Node& parent, const ScreenContext& context) {
   context.views.transitionFlying = flight;
 
   const auto clouds = AddSky(flight);
-  const auto balloon = AddIcon(flight, "balloon_large", 380).Pin(kCenter);
+  const auto balloon = AddNode(flight, "Balloon").Pin(kCenter);
+  AddPicture(balloon, "Passenger", context.views.enclosVisuDatas.at(kPassenger).AnimalSprite).Size(84, 84).Pin(kCenter, 0, -138);
+  AddIcon(balloon, "balloon_large", 460).Pin(kCenter);
   const auto heading = AddHeading(flight, "Text", "Up and away!", 54, ShadesOf(Tone::Blue).dark).CenterOn({0.5f, 0.2f});
 
   auto& events = flight.Add<TransitionAscendEvent>(context.ui);
@@ -79,7 +82,7 @@ void BuildAscendFlight(const Node& parent, const ScreenContext& context) {
       .AnchoredPosition(clouds.Object(), {{0, {0, 380}}, {kEnd, {0, -380}, Ease::Linear}})
       .AnchoredPosition(
           balloon.Object(),
-          {{0, {-90, -700}}, {0.9f, {0, 40}, Ease::OutCubic}, {1.8f, {20, 120}}, {kEnd, {120, 850}, Ease::InCubic}})
+          {{0, {-90, -800}}, {0.9f, {0, 40}, Ease::OutCubic}, {1.8f, {20, 120}}, {kEnd, {120, 850}, Ease::InCubic}})
       .Rotation(balloon.Object(), {{0, {0, 0, 8}}, {1, {0, 0, -5}}, {1.9f, {0, 0, 4}}, {kEnd, {0, 0, -8}}})
       .UniformScale(heading.Object(), {{0.5f, 0}, {0.9f, 1, Ease::OutBack}})
       .Event(kCovered, &events, &TransitionAscendEvent::CloseAscendInterface)

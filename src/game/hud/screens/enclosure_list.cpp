@@ -43,7 +43,7 @@ void AddAnimalRow(const Node& list, const ScreenContext& context, int index) {
   row.TextDescription = AddParagraph(card, "Description", "", 15).Tint(kSoftInk).Stretch({kTextLeft, 146, 38, 34});
   row.TextDescription->EditStyle().align = HorizontalAlign::Left;
 
-  const auto owned = AddLayer(card, "Owned");
+  const auto owned = AddLayer(card, "ShowAnimal" + number);
   row.UnlockPanel = owned;
   AddIcon(owned, "coin", 24).Pin(kBottomLeft, kTextLeft, 11);
   row.TextCurrentBonus = AddText(owned, "Income", "", 19)
@@ -52,13 +52,12 @@ void AddAnimalRow(const Node& list, const ScreenContext& context, int index) {
                              .AlignLeft()
                              .Pin(kBottomLeft, kTextLeft + 28, 10);
   // The whole card opens the animal's panel; the button shows whether an upgrade awaits there.
-  CatchTouches(owned);
-  owned.Object().SetName("ShowAnimal" + number);
-  owned.Add<Button>().clicked.Add(&context.ui, show);
-  row.ButtonUpgrade = AddButton(owned, "ImproveAnimal" + number, "", Tone::Green, "upgrade")
+  MakeButton(owned).OnClick(&context.ui, show);
+  row.ButtonUpgrade = AddButton(owned, "ImproveAnimal" + number, "")
                           .Size(kButtonSize.x, kButtonSize.y)
                           .Pin(kRight, -12, -12)
                           .OnClick(&context.ui, show);
+  AddHeading(row.ButtonUpgrade, "Text", "UPGRADE", 19, ShadesOf(Tone::Green).dark);
 
   const auto locked = AddNode(card, "Locked").Size(kButtonSize.x, kButtonSize.y + 8).Pin(kRight, -12, -12);
   row.LockPanel = locked;

@@ -57,7 +57,7 @@ void AddStage(const Sheet& sheet, EnclosureView& view) {
 /// Answers the milestone's picture.
 Ref<UiImage> AddMilestone(const Node& parent, MilestoneView& view, const std::string& title, const std::string& icon) {
   const auto milestone = AddNode(parent, title).Height(70).Flex();
-  const auto picture = AddIcon(milestone, icon, 46).Pin(kTopLeft, 0, -2);
+  const auto picture = AddIcon(milestone, icon, 42).Pin(kTopLeft, 0, -4);
   AddCaption(milestone, "Title", title).Stretch({50, 0, 2, 46}).AlignLeft();
   view.counter = AddText(milestone, "Counter", "").Stretch({50, 0, 22, 22}).AlignLeft();
 

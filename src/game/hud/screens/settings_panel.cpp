@@ -28,7 +28,7 @@ void BuildSettingsPanel(const Node& parent, const ScreenContext& context) {
   };
   AddCloseButton(dialog.panel, "CloseSettings").OnClick(&context.ui, close);
   dialog.backdrop.Object().SetName("SettingsBackdrop");
-  dialog.backdrop.Add<Button>().clicked.Add(&context.ui, close);
+  MakeButton(dialog.backdrop).OnClick(&context.ui, close);
 
   const auto settings = AddColumn(dialog.panel, "SettingRows");
   context.slots.settingsColumn = settings;

@@ -85,7 +85,11 @@ void BuildLanesPanel(const Node& parent, const ScreenContext& context) {
   const Sheet sheet = AddSheet(parent, context.ui, "Lanes", "Ticket lanes", Tone::Orange);
   context.views.lanes.root = sheet.root;
   context.TeachWith(TutorialButton::CloseLanes, sheet.closeButton);
-  AddParagraph(sheet.body, "Advice", "When every lane is full, visitors turn back.", 19);
+  const auto fare = AddRow(sheet.body, "Fare", kSmallGap);
+  AddText(fare, "Text", "Each visitor who gets in pays", 19);
+  AddIcon(fare, "ticket", 32);
+  context.views.hud.textLanesTicketCost = AddText(fare, "Cost", "").Tint(ShadesOf(Tone::Green).dark);
+
   for (int i = 0; i < std::ssize(context.landmarks.laneGauges); ++i) AddLaneCard(sheet.body, context, i);
 }
 

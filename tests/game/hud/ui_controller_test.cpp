@@ -1,0 +1,168 @@
+#include "game/buses/bus_controller.h"
+#include "game/economy/static_strings.h"
+#include "game/sound/sound_manager.h"
+#include "support/game/hud_test.h"
+
+namespace Vantoly {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Hud : public Testing::HudTest {
+ protected:
+  /// A park in which the money changes only when the test says so.
+  void OpenStillPark() {
+    OpenPark();
+    Game().SetInGame(false);
+    RunFrames(2);
+  }
+  static IdleFeature& Animal(int index) { return Feature(StaticStrings::CategoryAnimals, index); }
+  static bool HintsAt(std::string_view button) { return Named(button).Children().back()->IsActiveSelf(); }
+};
+
+TEST_F(Hud, EveryPanelHoldsUiModeUntilItIsClosed) {
+  OpenStillPark();
+  for (const std::string panel : {"Animals", "Buses", "Lanes", "Ascend", "Settings"}) {
+    for (const std::string& wayOut : {"Close" + panel, panel + "Backdrop"}) {
+      TapWidget("Open" + panel);
+      EXPECT_TRUE(Ui().IsInUI()) << panel;
+      EXPECT_FALSE(CanTap("OpenBuses")) << panel;
+      TapWidget(wayOut);
+      EXPECT_FALSE(Ui().IsInUI()) << wayOut;
+      EXPECT_TRUE(CanTap("OpenSettings")) << wayOut;
+    }
+  }
+}
+
+TEST_F(Hud, APanelReopenedOnItsWayOutStaysOpen) {
+  OpenStillPark();
+  TapWidget("OpenBuses");
+  Tap(Named("CloseBuses").Position());
+  Ui().OpenBusInterface();
+  RunSeconds(1);
+  EXPECT_TRUE(CanTap("CloseBuses"));
+}
+
+TEST_F(Hud, ButtonsAndHintsFollowTheMoneyToTheHundredth) {
+  OpenStillPark();
+  const struct {
+    const char* panel;
+    const char* button;
+    const IdleFeature& feature;
+  } offers[] = {{"OpenAnimals", "UnlockAnimal1", Animal(1)},
+                {"OpenBuses", "UpgradeCapacity", Feature(StaticStrings::CategoryBuses, 0)},
+                {"OpenLanes", "UnlockLane1", Feature(StaticStrings::CategoryLanes, 1)},
+                {"OpenAscend", "AscendTo1", Feature(StaticStrings::CategoryAscends, 1)}};
+  for (const auto& offer : offers) {
+    SetMoney(offer.feature.GetNextLevelPrice() - 1);
+    TapWidget(offer.panel);
+    EXPECT_FALSE(CanTap(offer.button)) << offer.button;
+    EXPECT_FALSE(HintsAt(offer.panel)) << offer.button;
+    SetMoney(offer.feature.GetNextLevelPrice());
+    EXPECT_TRUE(CanTap(offer.button)) << offer.button;
+    EXPECT_TRUE(HintsAt(offer.panel)) << offer.button;
+    Ui().HidePanels();
+  }
+}
+
+TEST_F(Hud, OnlyTheNextAnimalAndTheNextParkAreForSale) {
+  SaveMoney(Money::Pow(10, 40));
+  OpenStillPark();
+  TapWidget("OpenAscend");
+  EXPECT_FALSE(CanTap("AscendTo2"));
+  EXPECT_FALSE(IsShown("AscendTo0"));
+  TapWidget("CloseAscend");
+
+  TapWidget("OpenAnimals");
+  EXPECT_FALSE(CanTap("UnlockAnimal2"));
+  EXPECT_THAT(TextsOf("Animal2"), Contains("???"));
+  EXPECT_THAT(TextsOf("Animal5"), Not(Contains(testing::HasSubstr("bigger park"))));
+  EXPECT_THAT(TextsOf("Animal6"), Contains(testing::HasSubstr("bigger park")));
+
+  TapWidget("ShowAnimal0");
+  TapWidget("NextEnclosure");
+  EXPECT_TRUE(CanTap("UnlockEnclosure"));
+  TapWidget("PreviousEnclosure");
+  TapWidget("PreviousEnclosure");
+  EXPECT_TRUE(IsShown("Rare")) << "paging wraps round to the park's last animal";
+  EXPECT_FALSE(CanTap("UnlockEnclosure"));
+}
+
+TEST_F(Hud, TheMilestonesCountTheTiers) {
+  const std::vector<int>& tiers = IdleFeaturesLevelsPricesScriptable::Instance().palliers;
+  const std::pair<const char*, const char*> counts[] = {{"0 / 2", "0 / 5"}, {"1 / 2", "0 / 5"}, {"1 / 2", "1 / 5"},
+                                                        {"2 / 2", "1 / 5"}, {"2 / 2", "2 / 5"}, {"2 / 2", "3 / 5"},
+                                                        {"2 / 2", "4 / 5"}, {"2 / 2", "5 / 5"}};
+  OpenStillPark();
+  for (size_t tier = 0; tier < std::size(counts); ++tier) {
+    Animal(0).SetCurrentLevelIndex(tier == 0 ? 0 : tiers[tier - 1]);
+    Ui().OpenEnclosInterface(0);
+    EXPECT_THAT(TextsOf("Milestones"), IsSupersetOf({counts[tier].first, counts[tier].second})) << tier;
+  }
+}
+
+TEST_F(Hud, WhatIsSoldOutShowsMaxAndNoButton) {
+  SaveFullPark(4);
+  SaveMoney(Money::Pow(10, 40));
+  OpenStillPark();
+  for (const char* panel : {"OpenAnimals", "OpenBuses", "OpenLanes", "OpenAscend"}) EXPECT_FALSE(HintsAt(panel)) << panel;
+
+  Ui().OpenEnclosInterface(21);
+  RunSeconds(0.5);
+  EXPECT_THAT(TextsOf("EnclosurePanel"), Contains("MAX"));
+  EXPECT_FALSE(IsShown("UpgradeEnclosure"));
+  Ui().OpenEntryInterface();
+  RunSeconds(0.5);
+  EXPECT_THAT(Tappable(), ElementsAre("CloseLanes", "LanesBackdrop"));
+}
+
+TEST_F(Hud, TheEarningsFollowABusPurchaseAtOnce) {
+  SaveLanes(4, kTopLevel);
+  SaveMoney(Money::Pow(10, 10));
+  OpenStillPark();
+  TapWidget("OpenBuses");
+  const std::vector<std::string> before = TextsOf("MainPanel");
+  TapWidget("UpgradeCapacity");
+
+  const std::string earnings = ShortString(Ticket() * Game().BusController().GetNbPersonPerMinute());
+  EXPECT_THAT(before, Not(Contains(earnings)));
+  EXPECT_THAT(TextsOf("MainPanel"), Contains(earnings));
+}
+
+TEST_F(Hud, ACelebrationEndsByItselfOrByItsButtonAndGivesTheParkBack) {
+  SaveMoney(Money::Pow(10, 10));
+  OpenStillPark();
+  for (const bool isImpatient : {false, true}) {
+    TapWidget("OpenAnimals");
+    TapWidget(isImpatient ? "UnlockAnimal2" : "UnlockAnimal1");
+    EXPECT_THAT(TextsOf("Celebration"), Contains("NEW ENCLOSURE"));
+    isImpatient ? TapWidget("CloseCelebration") : RunSeconds(6);
+
+    EXPECT_FALSE(Ui().IsCelebrating());
+    EXPECT_FALSE(Ui().IsInUI());
+    EXPECT_TRUE(IsShown("CameraRig"));
+  }
+}
+
+TEST_F(Hud, TheSettingsShowAndChangeTheSoundSwitches) {
+  SoundManager::Instance()->setMusic(false);
+  OpenStillPark();
+  TapWidget("OpenSettings");
+  TapWidget("MusicSwitch");
+  TapWidget("SoundsSwitch");
+  EXPECT_TRUE(SoundManager::Instance()->MusicOn());
+  EXPECT_FALSE(SoundManager::Instance()->FxOn());
+}
+
+TEST_F(Hud, AnEnclosureThatDoesNotExistOpensNothing) {
+  OpenStillPark();
+  Ui().OpenEnclosInterface(22);
+  EXPECT_EQ(log.Count("Rempli tes enclos andouilles!"), 1);
+  EXPECT_FALSE(Ui().IsInUI());
+}
+
+}  // namespace
+}  // namespace Vantoly

@@ -1,0 +1,114 @@
+#include "game/tutorial/onboarding_manager.h"
+
+#include "engine/ui/events/raycast.h"
+#include "game/economy/static_strings.h"
+#include "game/saves/local_store.h"
+#include "storage/data_cache_local.h"
+#include "support/game/hud_test.h"
+
+namespace Vantoly {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Tutorial : public Testing::HudTest {
+ protected:
+  static void SaveFreshInstall() {
+    LocalStore().DeleteKey(OnboardingManager::kStepKey);
+    SaveLevel("lane-0", IdleFeature::kNoLevel);
+  }
+  static int StoredStep() { return LocalStore().GetInt(OnboardingManager::kStepKey, -1); }
+  static bool IsRunning() { return OnboardingManager::Instance()->IsInTuto(); }
+
+  /// Taps the one thing that the tutorial leaves tappable, again and again, until `done`.
+  void FollowUntil(const std::function<bool()>& done) {
+    for (int taps = 0; RunUntil([&] { return done() || !Tappable().empty(); }) && !done(); ++taps) {
+      ASSERT_LT(taps, 40);
+      const std::vector<std::string> offered = Tappable();
+      ASSERT_EQ(offered.size(), 1) << testing::PrintToString(offered) << " after step " << StoredStep();
+      Tap(*FindTapPoint(Named(offered.front())));
+    }
+    ASSERT_TRUE(done()) << "stuck after step " << StoredStep();
+  }
+  void FollowToTheEnd() {
+    FollowUntil([] { return !IsRunning(); });
+    EXPECT_FALSE(Ui().IsInUI());
+    EXPECT_TRUE(Game().IsInGame());
+    EXPECT_GE(Feature(StaticStrings::CategoryAnimals, 0).CurrentLevelIndex(), 10);
+    EXPECT_FALSE(Feature(StaticStrings::CategoryAnimals, 1).IsLocked());
+    EXPECT_GE(Feature(StaticStrings::CategoryBuses, 0).CurrentLevelIndex(), 1);
+    EXPECT_FALSE(Feature(StaticStrings::CategoryLanes, 0).IsLocked());
+  }
+};
+
+class TutorialQuit : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialQuit, ResumesAndReachesTheEnd) {
+  SaveFreshInstall();
+  OpenPark();
+  FollowUntil([] { return StoredStep() >= GetParam(); });
+  ReopenPark();
+  EXPECT_EQ(IsRunning(), GetParam() < 13);
+  FollowToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStep, TutorialQuit, testing::Range(0, 16), testing::PrintToStringParamName());
+
+TEST_F(Tutorial, QuittingBetweenAPurchaseAndItsStepDoesNotAskForItAgain) {
+  SaveFreshInstall();
+  OpenPark();
+  const std::tuple<const char*, int> purchases[] = {
+      {StaticStrings::CategoryAnimals, 10}, {StaticStrings::CategoryBuses, 1}, {StaticStrings::CategoryLanes, 0}};
+  for (const auto& [category, level] : purchases) {
+    FollowUntil([&] { return Feature(category, 0).CurrentLevelIndex() >= level; });
+    ReopenPark();
+  }
+  FollowToTheEnd();
+}
+
+TEST_F(Tutorial, GoesOnWhenTheSaveHasSeenItsCelebrationsAlready) {
+  SaveFreshInstall();
+  SaveAscend(1);
+  LocalStore().SetObject(StaticStrings::PallierSaves, std::vector<int>{3});
+  OpenPark();
+  FollowToTheEnd();
+}
+
+TEST_F(Tutorial, AStepAskedForDuringAWaitRunsAfterIt) {
+  SaveFreshInstall();
+  OpenPark();
+  OnboardingManager::Instance()->NextStep();
+  RunSeconds(1);
+  EXPECT_EQ(StoredStep(), 1);
+  EXPECT_THAT(Tappable(), ElementsAre("TutorialSpotlight"));
+}
+
+TEST_F(Tutorial, ExplainsTheAscendWhenTheParkIsFullWhenItIsAffordableAndAfterwards) {
+  SaveAnimals(5);
+  OpenPark();
+  SetMoney(Feature(StaticStrings::CategoryAnimals, 5).GetNextLevelPrice());
+  Ui().OpenEnclosInterface(5);
+  TapWidget("UnlockEnclosure");
+  for (const char* widget : {"CloseCelebration", "TutorialNext", "TutorialSpotlight", "TutorialNext", "CloseAscend"}) {
+    TapWidget(widget);
+  }
+  EXPECT_EQ(StoredStep(), 32);
+
+  ReopenPark();
+  RunSeconds(1.5);
+  SetMoney(Feature(StaticStrings::CategoryAscends, 1).GetLevelPrice(0));
+  EXPECT_THAT(TextsOf("Guide"), Contains(HasSubstr("saved enough")));
+  for (const char* widget : {"TutorialNext", "TutorialSpotlight", "TutorialNext", "AscendTo1", "TutorialNext"}) {
+    TapWidget(widget);
+  }
+  EXPECT_EQ(StoredStep(), 36);
+  EXPECT_FALSE(Ui().IsInUI());
+
+  TapWidget("OpenAscend");
+  EXPECT_EQ(StoredStep(), 36);
+}
+
+}  // namespace
+}  // namespace Vantoly
