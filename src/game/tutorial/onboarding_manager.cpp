@@ -107,8 +107,12 @@ void OnboardingManager::FinishStep(const TutorialStep& step) {
 /// A save that has already seen this tier or animal gets no celebration, whose end would have led on.
 Routine OnboardingManager::GoOnUnlessCelebrating() {
   const int step = _currentStep;
+  _overlay->SetBackground(TutorialBackground::Transparent);
   co_await NextFrame();
-  if (_uiController->IsCelebrating() || _currentStep != step || _stepsToPlay > 0) co_return;
+  if (_currentStep != step || _stepsToPlay > 0) co_return;
+
+  _overlay->SetBackground(TutorialBackground::Hidden);
+  if (_uiController->IsCelebrating()) co_return;
   _uiController->HidePanels();
   NextStep();
 }

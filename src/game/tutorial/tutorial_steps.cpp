@@ -18,7 +18,7 @@ constexpr TutorialStep kSteps[] = {
     {.number = 1, .whileWaiting = Dimmed, .keepsGuide = true, .text = 1, .spot = FirstEnclosure},
     {.number = 2, .topUp = 0, .hand = BuyEnclosure},
     {.number = 3, .hand = CloseEnclosure},
-    {.number = 4, .whileWaiting = Hidden, .waitSeconds = 0, .awaitsCelebration = true},
+    {.number = 4, .waitSeconds = 0, .awaitsCelebration = true},
     // The bus
     {.number = 5, .camera = kOverTheEntrance, .text = 2, .spot = BusStation},
     {.number = 6, .topUp = 1, .hand = BuyCapacity},
@@ -30,7 +30,7 @@ constexpr TutorialStep kSteps[] = {
     // The second animal
     {.number = 11, .camera = kOverTheSecondEnclosure, .text = 4, .spot = SecondEnclosure},
     {.number = 12, .topUp = 3, .hand = BuyEnclosure},
-    {.number = 13, .whileWaiting = Hidden, .waitSeconds = 0, .awaitsCelebration = true},
+    {.number = 13, .waitSeconds = 0, .awaitsCelebration = true},
     {.number = 14, .whileWaiting = Dimmed, .text = 5},
     {.number = 15, .whileWaiting = Dimmed, .keepsGuide = true, .endsMainTutorial = true, .closesUi = true},
 
