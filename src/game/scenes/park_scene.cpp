@@ -74,8 +74,8 @@ void ParkBuilder::AddControllers() {
 void ParkBuilder::AddUi() {
   const auto aboveEnclosure = [this](int index) { return OnGround(_plan.grid.CenterOf(_plan.enclosures[index]), 1); };
   const EntrancePlan& entrance = _plan.entrance;
-  _landmarks.tutorialPoints = {aboveEnclosure(0), OnGround(_plan.busLine.station.at, 1), OnGround(entrance.gate, 1.5f),
-                               aboveEnclosure(1)};
+  const Vec3 firstBooth(entrance.lanes.front(), 1, entrance.gate.y);
+  _landmarks.tutorialPoints = {aboveEnclosure(0), OnGround(_plan.busLine.station.at, 1), firstBooth, aboveEnclosure(1)};
   for (const float x : entrance.lanes) _landmarks.laneGauges.emplace_back(x, 2.2f, entrance.gate.y - 1);
   _landmarks.nextEnclosureMarker = AddUnlockMarker();
 

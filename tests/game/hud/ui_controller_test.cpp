@@ -108,7 +108,8 @@ TEST_F(Hud, WhatIsSoldOutShowsMaxAndNoButton) {
   SaveFullPark(4);
   SaveMoney(Money::Pow(10, 40));
   OpenStillPark();
-  for (const char* panel : {"OpenAnimals", "OpenBuses", "OpenLanes", "OpenAscend"}) EXPECT_FALSE(HintsAt(panel)) << panel;
+  for (const char* panel : {"OpenAnimals", "OpenBuses", "OpenLanes", "OpenAscend"})
+    EXPECT_FALSE(HintsAt(panel)) << panel;
 
   Ui().OpenEnclosInterface(21);
   RunSeconds(0.5);

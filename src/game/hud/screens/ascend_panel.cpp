@@ -71,7 +71,9 @@ void BuildAscendFlight(const Node& parent, const ScreenContext& context) {
 
   const auto clouds = AddSky(flight);
   const auto balloon = AddNode(flight, "Balloon").Pin(kCenter);
-  AddPicture(balloon, "Passenger", context.views.enclosVisuDatas.at(kPassenger).AnimalSprite).Size(84, 84).Pin(kCenter, 0, -138);
+  AddPicture(balloon, "Passenger", context.views.enclosVisuDatas.at(kPassenger).AnimalSprite)
+      .Size(84, 84)
+      .Pin(kCenter, 0, -138);
   AddIcon(balloon, "balloon_large", 460).Pin(kCenter);
   const auto heading = AddHeading(flight, "Text", "Up and away!", 54, ShadesOf(Tone::Blue).dark).CenterOn({0.5f, 0.2f});
 
