@@ -1,14 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "engine/data/enum_names.h"
+#include "engine/data/numbers.h"
 
 namespace Tarnic::Ads {
 
 namespace AdsManagerVersion {
 inline constexpr std::string_view Version = "7.1.4";
 }
+
+inline constexpr std::string_view kLogId = "Ads";
 
 /// The formats. `CROSS_PROMOTION` has no mechanism.
 enum class AD_TYPE { REWARDED, INTERSTITIAL, BANNER, CROSS_PROMOTION };
@@ -27,5 +31,10 @@ ENUM_NAMES(AD_STATUS, SUCCESS, SUCCESS_REWARD, FAILURE_DEFINITE, FAILURE_RETRYAB
 
 enum class BannerPosition { BOTTOM, TOP };
 ENUM_NAMES(BannerPosition, BOTTOM, TOP)
+
+/// A time from the settings, less its fraction of a millisecond.
+[[nodiscard]] constexpr std::chrono::milliseconds WholeMilliseconds(float seconds) {
+  return std::chrono::milliseconds(Engine::SaturatingCast<int>(seconds * 1000));
+}
 
 }  // namespace Tarnic::Ads

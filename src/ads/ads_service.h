@@ -5,7 +5,11 @@
 #include <string>
 
 #include "ads/ad_response.h"
-#include "framework/services/service.h"
+#include "framework/tasks/main_thread_executor.h"
+
+namespace Tarnic::GameTimer {
+class GameTimerService;
+}
 
 namespace Tarnic::Ads {
 
@@ -115,12 +119,16 @@ class AdsService final : public Service, public IServiceWithDependencies, public
 
   [[nodiscard]] bool CheckConfiguration();
   void OnGameStart();
+  void DropMechanisms();
   Task<> LoadAdsOnStart();
-  /// Makes the request unless the service or the format is off.
+  /// Calls `start` before it returns, unless the service or the format is off.
   Task<AD_STATUS> Request(AD_TYPE adType, std::function<Task<AdResponse>()> start);
+  [[nodiscard]] bool IsSwitchedOn(AD_TYPE adType) const;
   [[nodiscard]] InterstitialTypeMechanism& Pacing() const;
 
   Ref<AdsConfig> _config;
+  Ref<GameTimer::GameTimerService> _gameTimer;
+  Ref<MainThreadExecutor> _mainThreadExecutor;
   std::unique_ptr<AdsAnalyticsController> _analyticsController;
   Ref<AbstractAdsProvider> _adsProvider;
   std::unique_ptr<BannerTypeMechanism> _bannerMechanism;
