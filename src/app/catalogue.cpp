@@ -6,6 +6,8 @@
 #include "backend/login/tarn_login.h"
 #include "backend/login/tarn_login_settings.h"
 #include "backend/player_data/data_cache.h"
+#include "backend/progression/game_progression_service.h"
+#include "backend/remote_settings/remote_settings_service.h"
 #include "backend/user_id.h"
 #include "clocks/dates/local_date_service.h"
 #include "clocks/dates/online_date_service.h"
@@ -28,6 +30,12 @@
 #include "presentation/views/ui_service.h"
 #include "presentation/views/view_templates.h"
 #include "storage/data_cache_local.h"
+#include "tracking/crashes/crash_detector_service.h"
+#include "tracking/events/arcade_game_events_service.h"
+#include "tracking/events/navigation_events_service.h"
+#include "tracking/heartbeat/launch_heartbeat_tracker_service.h"
+#include "tracking/performance/game_performance_tracker.h"
+#include "tracking/sessions/session_tracker_service.h"
 
 namespace Vantoly {
 namespace {
@@ -43,6 +51,11 @@ void RegisterServices() {
   types.Register<Tarnic::DateUtilities::LocalDateService, Tarnic::DateUtilities::OnlineDateService>();
   types.Register<Tarnic::TarnicLogin::TarnLogin, Tarnic::DataCacheNS::DataCache, Tarnic::Identifier::UserId>();
   types.Register<Tarnic::IpAddress::IpAddressService, Tarnic::GeoLocation::GeoLocationService>();
+  types.Register<Tarnic::RemoteSettings::RemoteSettingsService, Tarnic::Progression::GameProgressionService>();
+  types.Register<Tarnic::SessionTracker::SessionTrackerService, Tarnic::CrashDetector::CrashDetectorService>();
+  types.Register<Tarnic::Analytics::NavigationEventsService, Tarnic::Analytics::ArcadeGameEventsService>();
+  types.Register<Tarnic::GamePerformanceTracker::GamePerformanceTracker>();
+  types.Register<Tarnic::Analytics::LaunchHeartbeat::LaunchHeartbeatTrackerService>();
   types.Register<Tarnic::Audio::AudioService, Tarnic::UI::UIService>();
 }
 

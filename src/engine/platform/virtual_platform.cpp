@@ -17,7 +17,7 @@ void VirtualPlatform::SetWallClock(std::chrono::system_clock::time_point now) {
   _wallClockAtStart = now - _elapsed.load();
 }
 
-double VirtualPlatform::RealSeconds() const { return Seconds(_elapsed.load()).count(); }
+double VirtualPlatform::RealSeconds() const { return Seconds(_elapsed.load() - _startedAt.load()).count(); }
 
 std::chrono::system_clock::time_point VirtualPlatform::WallClock() const {
   return _wallClockAtStart.load() + _elapsed.load();

@@ -22,6 +22,8 @@ class VirtualPlatform final : public Platform {
   void Advance(double seconds);
   /// Changes the device's calendar clock, as its user might.
   void SetWallClock(std::chrono::system_clock::time_point now);
+  /// Counts real time from 0 again, as for a new process.
+  void RestartRealClock() { _startedAt = _elapsed.load(); }
 
   [[nodiscard]] double RealSeconds() const override;
   [[nodiscard]] std::chrono::system_clock::time_point WallClock() const override;
@@ -57,6 +59,7 @@ class VirtualPlatform final : public Platform {
 
  private:
   std::atomic<std::chrono::nanoseconds> _elapsed{};
+  std::atomic<std::chrono::nanoseconds> _startedAt{};
   std::atomic<std::chrono::system_clock::time_point> _wallClockAtStart;
   std::atomic<int> _requestsInFlight = 0;
   std::vector<PlatformEvent> _events;

@@ -16,7 +16,10 @@ TestDevice::TestDevice()
   Start();
 }
 
-void TestDevice::Start() { _runtime = std::make_unique<Engine::Runtime>(platform, config); }
+void TestDevice::Start() {
+  platform.RestartRealClock();
+  _runtime = std::make_unique<Engine::Runtime>(platform, config);
+}
 
 void TestDevice::Restart() {
   Quit();

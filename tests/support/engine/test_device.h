@@ -19,7 +19,7 @@ class TestDevice : public Engine::VirtualPlayer {
   TestDevice();
   virtual ~TestDevice() = default;
 
-  /// Starts a runtime from `config`; the data folder and the device's clocks carry over from the one before.
+  /// Starts a runtime from `config`; the data folder and the device's calendar clock carry over from the one before.
   void Start();
   /// A clean quit.
   void Quit() { _runtime.reset(); }

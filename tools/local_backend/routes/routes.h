@@ -10,12 +10,14 @@ void AddTimeRoutes(Site& site);
 void AddLoginRoutes(Site& site);
 void AddPlayerDataRoutes(Site& site);
 void AddLocationRoutes(Site& site);
+void AddRemoteSettingsRoutes(Site& site);
 
 inline void AddAllRoutes(Site& site) {
   AddTimeRoutes(site);
   AddLoginRoutes(site);
   AddPlayerDataRoutes(site);
   AddLocationRoutes(site);
+  AddRemoteSettingsRoutes(site);
 }
 
 }  // namespace LocalBackend

@@ -1,5 +1,6 @@
 #include "game/hud/screens/panel_parts.h"
 
+#include "game/analytics/open_menu_manager.h"
 #include "game/hud/panel_events.h"
 #include "game/hud/ui_hold_button.h"
 #include "game/sound/sound_manager.h"
@@ -35,6 +36,7 @@ void AddSlideAnimator(const Sheet& sheet, SceneObject& backdrop, UpgradePanelEve
 Sheet AddSheet(const Node& parent, UiController& ui, const std::string& name, const std::string& title, Tone tone,
                std::function<void()> afterClose) {
   const auto root = AddLayer(parent, name + "Panel").Hidden();
+  root.Add<OpenMenuManager>(name);
   auto& events = root.Add<UpgradePanelEvent>(ui);
   const auto close = [&events, afterClose = std::move(afterClose)] {
     events.Close();

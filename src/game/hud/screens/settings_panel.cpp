@@ -1,4 +1,5 @@
 #include "engine/core/runtime.h"
+#include "game/analytics/open_menu_manager.h"
 #include "game/hud/screens/screens.h"
 #include "game/hud/screens/ui_effects.h"
 #include "game/sound/sound_manager.h"
@@ -21,6 +22,7 @@ void AddSetting(const Node& parent, const std::string& name, const std::string& 
 
 void BuildSettingsPanel(const Node& parent, const ScreenContext& context) {
   const auto holder = AddLayer(parent, "SettingsPanel").Hidden();
+  holder.Add<OpenMenuManager>("Settings");
   const Dialog dialog = AddDialog(holder, "Settings", "Settings", Tone::Blue);
   const auto close = [&ui = context.ui] {
     StaticSoundManagerWrapper::PlayClickClose();
