@@ -17,13 +17,14 @@ using namespace Engine;
 constexpr int kIconPixels = 128;
 
 int Play(const GameOptions& options, const Edition& edition) {
-  const RuntimeConfig config = options.ToConfig(edition.isStaffProgram);
+  const RuntimeConfig config = options.ToConfig(edition.installStaffTools != nullptr);
   const LogListener printer(PrintToStandardError);
   DesktopPlatform platform(config.productName, options.size);
   Runtime runtime(platform, config);
   GetDisplay().ShowIn(platform.GetWindow());
   platform.GetWindow().SetIcon(RasteriseSvg(Assets::ReadBytes("icons/window_icon.svg"), kIconPixels, kIconPixels));
 
+  if (edition.installStaffTools) edition.installStaffTools();
   const GameSession session;
   runtime.Run();
   session.ThrowIfFailed();

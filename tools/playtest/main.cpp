@@ -4,6 +4,7 @@
 
 #include "app/game_options.h"
 #include "app/game_session.h"
+#include "editor/staff_tools.h"
 #include "engine/platform/virtual_platform.h"
 #include "local_backend/backend.h"
 #include "playtest/script.h"
@@ -53,6 +54,7 @@ int Play(const Options& options) {
     config.settingsDirs.insert(config.settingsDirs.begin(), backend->SettingsDir());
   }
   const Runtime runtime(platform, config);
+  Vantoly::InstallStaffTools();
   const Vantoly::GameSession session;
   try {
     script.Run(file.is_open() ? file : std::cin);

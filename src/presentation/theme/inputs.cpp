@@ -1,17 +1,28 @@
 #include <algorithm>
 
+#include "presentation/theme/field_look.h"
 #include "presentation/theme/marks.h"
 #include "presentation/theme/theme.h"
 
 namespace Tarnic::Theme {
 namespace {
 
-constexpr float kFieldHeight = 52;
 constexpr float kKnobSize = 36;
-constexpr float kDisabledAlpha = 0.5f;
 constexpr float kMostRowsShown = 6.5f;
 
-BoxStyle FieldBox(Color border = kWood) { return {.radius = 14, .top = kWhite, .border = 2.5f, .borderColor = border}; }
+BoxStyle FieldBox() { return {.radius = 14, .top = kWhite, .border = 2.5f, .borderColor = kWood}; }
+
+FieldLook GameLook() {
+  return {.box = FieldBox(),
+          .text = PlainText(kBodySize),
+          .height = 52,
+          .margin = 16,
+          .optionHeight = kMinTapSize,
+          .hint = kSoftInk,
+          .editing = ShadesOf(Tone::Blue).base,
+          .chosen = kSand,
+          .marks = kWood};
+}
 
 BoxStyle KnobBox() {
   return {
@@ -22,16 +33,6 @@ BoxStyle TrackBox(Color top, Color bottom, Color border) {
   return {.radius = BoxStyle::kRound, .top = top, .bottom = bottom, .border = 2.5f, .borderColor = border};
 }
 
-/// Makes the node a control that fades while it is not interactable.
-template <class T>
-Element<T> MakeControl(const Node& node) {
-  CatchTouches(node);
-  auto& control = node.Add<T>();
-  auto& group = node.Add<CanvasGroup>();
-  control.stateChanged.Add(&group, [&] { group.SetAlpha(control.Interactable() ? 1 : kDisabledAlpha); });
-  return Element(control);
-}
-
 /// Gives a track its fill.
 Ref<UiImage> AddFill(const Element<UiImage>& track, Tone tone) {
   track->SetBox(TrackBox(Lerp(kSand, kWood, 0.5f), Lerp(kSand, kWood, 0.2f), kSoftInk));
@@ -40,27 +41,29 @@ Ref<UiImage> AddFill(const Element<UiImage>& track, Tone tone) {
   return AddBox(track, "Fill", box).Stretch(2);
 }
 
-TextStyle FieldText(Color color) {
-  TextStyle style = PlainText(kBodySize, color);
+TextStyle FieldText(const FieldLook& look) {
+  TextStyle style = look.text;
   style.align = HorizontalAlign::Left;
   style.richText = false;
   style.truncate = true;
   return style;
 }
 
-std::vector<Ref<Button>> BuildOptionList(UiRect& list, const Dropdown& dropdown) {
+std::vector<Ref<Button>> BuildOptionList(UiRect& list, const Dropdown& dropdown, const FieldLook& look) {
   const std::vector<std::string>& options = dropdown.Options();
   const float rows = std::min(static_cast<float>(options.size()), kMostRowsShown);
-  Element(list).Height(rows * kMinTapSize + 2 * kSmallGap);
-  BoxStyle box = FieldBox();
+  Element(list).Height(rows * look.optionHeight + 2 * kSmallGap);
+  BoxStyle box = look.box;
   box.shadow = 10;
   const auto view = AddScrollView(AddBox(list, "Frame", box).Stretch().BlockTouches(), "Rows", 0).Stretch(kSmallGap);
+  TintScrollBar(*view, look.marks);
 
   std::vector<Ref<Button>> buttons;
   for (const std::string& option : options) {
     const bool isChosen = std::ssize(buttons) == dropdown.Value();
-    const auto row = AddBox(view->Content(), option, FlatBox(isChosen ? kSand : kWhite, 10)).Height(kMinTapSize);
-    AddLabel(row, "Text", option, FieldText(kInk)).Stretch({kGap, 0});
+    const auto row = AddBox(view->Content(), option, FlatBox(isChosen ? look.chosen : box.top, box.radius * 0.7f))
+                         .Height(look.optionHeight);
+    AddLabel(row, "Text", option, FieldText(look)).Stretch({kGap, 0});
     buttons.push_back(MakeButton(row));
   }
   return buttons;
@@ -109,28 +112,44 @@ Element<Slider> AddProgressBar(const Node& parent, const std::string& name, Tone
 Ref<UiImage> FillOf(const Node& bar) { return Ref<Slider>(bar.Object().Get<Slider>())->GetParts().fill; }
 
 Element<Dropdown> AddDropdown(const Node& parent, const std::string& name, std::vector<std::string> options) {
-  const auto dropdown = MakeControl<Dropdown>(AddBox(parent, name, FieldBox()).Height(kFieldHeight));
-  const Ref<Label> caption = AddLabel(dropdown, "Caption", "", FieldText(kInk)).Stretch({16, 44, 0, 0});
-  AddMark(dropdown, Mark::Chevron, 18, kWood).Pin(kRight, -16);
-  dropdown->SetParts({caption, BuildOptionList});
+  const Element<Dropdown> dropdown = AddDropdown(parent, name, GameLook());
   dropdown->SetOptions(std::move(options));
   return dropdown;
 }
 
-Element<TextField> AddTextField(const Node& parent, const std::string& name, const std::string& placeholder) {
-  const Ref<UiImage> frame = AddBox(parent, name, FieldBox()).Height(kFieldHeight);
-  const auto field = MakeControl<TextField>(frame);
-  const Element<> area = AddLayer(field, "TextArea").Stretch({16, 3}).Clip();
+Element<Dropdown> AddDropdown(const Node& parent, const std::string& name, const FieldLook& look) {
+  const auto dropdown = MakeControl<Dropdown>(AddBox(parent, name, look.box).Height(look.height));
+  const float arrow = look.text.size - 3;
+  const Ref<Label> caption =
+      AddLabel(dropdown, "Caption", "", FieldText(look)).Stretch({look.margin, look.margin + arrow + 10, 0, 0});
+  AddMark(dropdown, Mark::Chevron, arrow, look.marks).Pin(kRight, -look.margin);
+  dropdown->SetParts({caption, [look](UiRect& list, const Dropdown& of) { return BuildOptionList(list, of, look); }});
+  return dropdown;
+}
 
-  TextStyle hint = FieldText(kSoftInk);
+Element<TextField> AddTextField(const Node& parent, const std::string& name, const std::string& placeholder) {
+  return AddTextField(parent, name, placeholder, GameLook());
+}
+
+Element<TextField> AddTextField(const Node& parent, const std::string& name, const std::string& placeholder,
+                                const FieldLook& look) {
+  const Ref<UiImage> frame = AddBox(parent, name, look.box).Height(look.height);
+  const auto field = MakeControl<TextField>(frame);
+  const Element<> area = AddLayer(field, "TextArea").Stretch({look.margin, 3}).Clip();
+
+  TextStyle hint = FieldText(look);
+  hint.color = look.hint;
   hint.bold = false;
   const Ref<Label> placeholderLabel = AddLabel(area, "Placeholder", placeholder, hint).Stretch();
-  const Ref<Label> text = AddLabel(area, "Text", "", {.size = kBodySize, .color = kInk, .bold = true}).Stretch();
-  field->SetParts({text, placeholderLabel, AddBox(text, "Caret", FlatBox(kInk)).Size(2, kBodySize + 5)});
-  field->stateChanged.Add(frame.Get(), [&control = *field, frame, wasEditing = false]() mutable {
+  TextStyle typed = look.text;
+  typed.minSize = 0;
+  typed.truncate = false;
+  const Ref<Label> text = AddLabel(area, "Text", "", typed).Stretch();
+  field->SetParts({text, placeholderLabel, AddBox(text, "Caret", FlatBox(typed.color)).Size(2, typed.size + 5)});
+  field->stateChanged.Add(frame.Get(), [&control = *field, frame, look, wasEditing = false]() mutable {
     if (std::exchange(wasEditing, control.IsEditing()) == control.IsEditing()) return;
     BoxStyle box = frame->Box();
-    box.borderColor = control.IsEditing() ? ShadesOf(Tone::Blue).base : kWood;
+    box.borderColor = control.IsEditing() ? look.editing : look.box.borderColor;
     frame->SetBox(box);
   });
   return field;
@@ -153,8 +172,13 @@ void FurnishScrollView(ScrollView& view) {
   track->SetAnchorMin(kBottomRight);
   track->SetOffsets({-3, kSmallGap}, {3, -kSmallGap});
   auto& bar = track.Add<Scrollbar>();
-  bar.SetHandle(AddBox(track, "Handle", FlatBox(kWood.WithAlpha(0.7f), BoxStyle::kRound)), 1);
+  bar.SetHandle(AddBox(track, "Handle", FlatBox(kWhite.WithAlpha(0.7f), BoxStyle::kRound)), 1);
   view.SetBar(1, bar);
+  TintScrollBar(view, kWood);
+}
+
+void TintScrollBar(const ScrollView& view, Color color) {
+  Ref<UiImage>(view.Bar(1)->Object().GetInChildren<UiImage>(Inactive::Include))->SetColor(color);
 }
 
 }  // namespace Tarnic::Theme

@@ -2,9 +2,15 @@
 
 #include <sstream>
 
+#include "editor/staff_tools.h"
 #include "playtest/script.h"
 
 namespace Testing {
+
+void RunningGame::Launch() {
+  Vantoly::InstallStaffTools();
+  _session.emplace();
+}
 
 void RunningGame::Relaunch(double secondsLater) {
   _device.Quit();

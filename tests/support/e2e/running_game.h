@@ -16,7 +16,7 @@ class RunningGame {
   explicit RunningGame(TestDevice& device) : player(device.platform), _device(device) {}
 
   /// Starts the game on the device's running runtime. Override settings and seed the save first.
-  void Launch() { _session.emplace(); }
+  void Launch();
   /// Quits cleanly and starts again on the same save, that many seconds later.
   void Relaunch(double secondsLater = 0);
 
