@@ -27,6 +27,8 @@
 #include "launch/launch_scenes.h"
 #include "presentation/assets/sprite_atlas_request_handler.h"
 #include "presentation/audio/audio_service.h"
+#include "presentation/notifications/local_notification_commands.h"
+#include "presentation/notifications/local_notifications_service.h"
 #include "presentation/views/ui_service.h"
 #include "presentation/views/view_templates.h"
 #include "storage/data_cache_local.h"
@@ -57,6 +59,7 @@ void RegisterServices() {
   types.Register<Tarnic::GamePerformanceTracker::GamePerformanceTracker>();
   types.Register<Tarnic::Analytics::LaunchHeartbeat::LaunchHeartbeatTrackerService>();
   types.Register<Tarnic::Audio::AudioService, Tarnic::UI::UIService>();
+  types.Register<Tarnic::Notifications::LocalNotificationsService>();
 }
 
 /// In build order.
@@ -75,6 +78,7 @@ void RegisterTemplates() {
 /// What the staff editor lists.
 void RegisterExposedClasses() {
   ExposeClass<Tarnic::Scenes::ScenesCommands>();
+  ExposeClass<Tarnic::Notifications::LocalNotificationCommands>();
   ExposeClass<Tarnic::TarnicLogin::TarnLoginSettings>();
 }
 
