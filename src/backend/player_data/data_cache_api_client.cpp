@@ -19,8 +19,10 @@ std::string DataCacheAPIClient::BaseUrl() {
 std::string DataCacheAPIClient::EntityId() { return AppId::ApplicationIdSettings::Instance()->EntityId(); }
 
 Task<GetPlayerDataResponse> DataCacheAPIClient::GetPlayerData() {
-  return SendGetRequest<GetPlayerDataResponse>(kAsPlayer, BaseUrl() + "/players-data",
-                                               HttpFields{{"stringifyDataContent", "true"}, {"entityId", EntityId()}});
+  const HttpFields query{{"stringifyDataContent", "true"}, {"entityId", EntityId()}};
+  const Json reply = co_await SendGetRequest<Json>(kAsPlayer, BaseUrl() + "/players-data", query);
+  // Lenient reading would take anything else under that name for an empty account.
+  co_return reply["items"].IsArray() ? FromJson<GetPlayerDataResponse>(reply) : GetPlayerDataResponse();
 }
 
 Task<UpsertPlayerDataResponse> DataCacheAPIClient::UpsertPlayerData(const UpsertPlayerDataParams& params) {
