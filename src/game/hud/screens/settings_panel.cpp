@@ -22,8 +22,8 @@ void AddSetting(const Node& parent, const std::string& name, const std::string& 
 
 void BuildSettingsPanel(const Node& parent, const ScreenContext& context) {
   const auto holder = AddLayer(parent, "SettingsPanel").Hidden();
-  holder.Add<OpenMenuManager>("Settings");
   const Dialog dialog = AddDialog(holder, "Settings", "Settings", Tone::Blue);
+  dialog.root.Add<OpenMenuManager>("Settings");
   const auto close = [&ui = context.ui] {
     StaticSoundManagerWrapper::PlayClickClose();
     ui.ShowSettingsPanel(false);
