@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include "ads/fake/fake_ads_provider.h"
+#include "ads/screens/ad_screens.h"
 #include "analytics/analytics_service.h"
 #include "backend/location/geo_location_service.h"
 #include "backend/location/ip_address_service.h"
@@ -60,6 +62,7 @@ void RegisterServices() {
   types.Register<Tarnic::Analytics::LaunchHeartbeat::LaunchHeartbeatTrackerService>();
   types.Register<Tarnic::Audio::AudioService, Tarnic::UI::UIService>();
   types.Register<Tarnic::Notifications::LocalNotificationsService>();
+  types.Register<Tarnic::Ads::AdsService, Tarnic::Ads::FakeAdsProvider>();
 }
 
 /// In build order.
@@ -73,6 +76,7 @@ void RegisterScenes() {
 void RegisterTemplates() {
   Tarnic::Loading::RegisterLaunchTemplates();
   Tarnic::UI::RegisterViewTemplates();
+  Tarnic::Ads::RegisterAdTemplates();
 }
 
 /// What the staff editor lists.
