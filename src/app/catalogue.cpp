@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "ads/fake/fake_ads_provider.h"
+#include "ads/rating/rating_pop_up_service.h"
 #include "ads/screens/ad_screens.h"
 #include "analytics/analytics_service.h"
 #include "backend/location/geo_location_service.h"
@@ -14,6 +15,9 @@
 #include "clocks/dates/local_date_service.h"
 #include "clocks/dates/online_date_service.h"
 #include "clocks/game_timer_service.h"
+#include "consent/gdpr_manager.h"
+#include "consent/idfa/idfa_manager.h"
+#include "consent/popup/templates/consent_form.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "framework/expose/expose.h"
@@ -60,6 +64,8 @@ void RegisterServices() {
   types.Register<Tarnic::Analytics::NavigationEventsService, Tarnic::Analytics::ArcadeGameEventsService>();
   types.Register<Tarnic::GamePerformanceTracker::GamePerformanceTracker>();
   types.Register<Tarnic::Analytics::LaunchHeartbeat::LaunchHeartbeatTrackerService>();
+  types.Register<Tarnic::GDPR::ConsentStorage, Tarnic::IDFA::IdfaManager, Tarnic::GDPR::GDPRManager>();
+  types.Register<RatingPopUpService>();
   types.Register<Tarnic::Audio::AudioService, Tarnic::UI::UIService>();
   types.Register<Tarnic::Notifications::LocalNotificationsService>();
   types.Register<Tarnic::Ads::AdsService, Tarnic::Ads::FakeAdsProvider>();
@@ -77,6 +83,7 @@ void RegisterTemplates() {
   Tarnic::Loading::RegisterLaunchTemplates();
   Tarnic::UI::RegisterViewTemplates();
   Tarnic::Ads::RegisterAdTemplates();
+  Tarnic::GDPR::RegisterConsentTemplates();
 }
 
 /// What the staff editor lists.

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "price_table/pacing.h"
+#include "sdk/rating_dialog.h"
 #include "support/e2e/game_test.h"
 
 namespace Vantoly {
@@ -11,6 +12,7 @@ class PlayThrough : public Testing::GameTest {
 };
 
 TEST_F(PlayThrough, ANewcomerReachesTheFirstAscendAtThePlannedPaceAndFindsTheParkAsItWasLeft) {
+  acceptsConsent = false;  // the newcomer does
   Launch();
   Play("start");
   const double start = Time::Real();
@@ -24,6 +26,9 @@ TEST_F(PlayThrough, ANewcomerReachesTheFirstAscendAtThePlannedPaceAndFindsThePar
   const double planned = PriceTable::PlayOnPaper(IdleFeaturesLevelsPricesScriptable::Instance()).parks[0].Minutes();
   EXPECT_NEAR((Time::Real() - start) / 60, planned, planned / 5);
   EXPECT_GE(before["levels"]["Animal5"].AsInt(), 0);
+  const auto& ratingRequests = Slot<Sdk::StandInRatingDialog>().requests;
+  ASSERT_EQ(ratingRequests.size(), 1U);
+  EXPECT_EQ(ratingRequests[0].texts.title, "Do you like Vantoly?");
 
   Play("autoplay 61");
   const Json left = State();

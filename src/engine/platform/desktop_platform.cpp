@@ -51,6 +51,7 @@ DeviceFacts ReadDeviceFacts() {
 
   const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
   if (locale && locale->language && std::string_view(locale->language).size() == 2) facts.language = locale->language;
+  if (locale && locale->country) facts.region = locale->country;
   return facts;
 }
 

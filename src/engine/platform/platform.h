@@ -34,6 +34,8 @@ struct DeviceFacts {
   int memoryMegabytes = 0;
   /// The two-letter code of the user's language.
   std::string language = "en";
+  /// The code of the user's country, such as "BR"; empty when the locale names none.
+  std::string region;
   bool isNetworkReachable = true;
 };
 

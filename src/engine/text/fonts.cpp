@@ -22,6 +22,7 @@ constexpr const char* kFontFiles[] = {
     "quicksand/Quicksand-Medium.ttf",        "quicksand/Quicksand-Bold.ttf", "jetbrains-mono/JetBrainsMono-Regular.ttf",
     "jetbrains-mono/JetBrainsMono-Bold.ttf", "dejavu/DejaVuSans.ttf",        "dejavu/DejaVuSans-Bold.ttf"};
 constexpr size_t kFallbackFamily = 2;
+constexpr size_t kFirstLoadedFamily = 3;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -130,8 +131,17 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   _files = {};
+  _loaded.clear();
   TTF_Quit();
 }
+
+FontFamily Fonts::Load(const std::string& path) {
+  const auto index = static_cast<size_t>(std::ranges::find(_loaded, path, &Loaded::path) - _loaded.begin());
+  if (index == _loaded.size()) _loaded.push_back({path, std::make_unique<File>(path)});
+  return static_cast<FontFamily>(kFirstLoadedFamily + index);
+}
+
+void Fonts::Unload(FontFamily family) { _loaded.at(static_cast<size_t>(family) - kFirstLoadedFamily).file.reset(); }
 
 LineMetrics Fonts::Metrics(FontFace face) { return Open(face).Metrics(); }
 
@@ -146,7 +156,13 @@ GlyphBitmap Fonts::Rasterise(FontFace face, char32_t character, int sizePixels, 
 }
 
 Fonts::File& Fonts::Open(FontFace face, bool fallback) {
-  const size_t index = 2 * (fallback ? kFallbackFamily : static_cast<size_t>(face.family)) + (face.bold ? 1 : 0);
+  const size_t family = fallback ? kFallbackFamily : static_cast<size_t>(face.family);
+  if (family >= kFirstLoadedFamily) {
+    Loaded& loaded = _loaded.at(family - kFirstLoadedFamily);
+    if (!loaded.file) loaded.file = std::make_unique<File>(loaded.path);
+    return *loaded.file;
+  }
+  const size_t index = 2 * family + (face.bold ? 1 : 0);
   if (!_files[index]) _files[index] = std::make_unique<File>(std::string(kFontFolder) + kFontFiles[index]);
   return *_files[index];
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/text/text_style.h"
@@ -42,6 +43,11 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
+  /// Makes a family, in one weight, of a font file; the same file gives the same family. Throws when it is no font.
+  [[nodiscard]] FontFamily Load(const std::string& path);
+  /// Closes a loaded family's file. Text that still uses the family opens it again.
+  void Unload(FontFamily family);
+
   [[nodiscard]] LineMetrics Metrics(FontFace face);
   [[nodiscard]] float Advance(FontFace face, char32_t character);
   [[nodiscard]] float Kerning(FontFace face, char32_t previous, char32_t next);
@@ -52,10 +58,16 @@ class Fonts {
  private:
   class File;
 
+  struct Loaded {
+    std::string path;
+    std::unique_ptr<File> file;
+  };
+
   File& Open(FontFace face, bool fallback = false);
   File& FileWith(FontFace face, char32_t character);
 
   std::array<std::unique_ptr<File>, 6> _files;
+  std::vector<Loaded> _loaded;
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #include "game/enclosures/enclos_controller.h"
 
+#include "ads/rating/rating_pop_up_service.h"
 #include "engine/data/random.h"
 #include "framework/events/event_dispatcher.h"
+#include "framework/services/services_manager.h"
 #include "game/economy/currency_controller.h"
 #include "game/economy/idle_features_levels_prices_scriptable.h"
 #include "game/economy/static_strings.h"
@@ -19,6 +21,22 @@
 #include "storage/data_cache_local.h"
 
 namespace Vantoly {
+namespace {
+
+/// From the flamingos on, a new animal is a happy enough moment to ask for a rating.
+constexpr int kFirstRatingEnclos = 3;
+
+void AskForRating() {
+  const Ref<RatingPopUpService> rating = TryGetService<RatingPopUpService>();
+  if (!rating) return;
+  rating
+      ->ShowRatePopUp("Flamingos", {.title = "Do you like Vantoly?",
+                                    .message = "Please, take a second to rate us on the store, this would really help "
+                                               "us making Vantoly even better!"})
+      .Forget();
+}
+
+}  // namespace
 
 void EnclosController::Init() {
   _idleFeatures = _enclosStat->GetCategoryFeatures(StaticStrings::CategoryAnimals);
@@ -115,6 +133,7 @@ void EnclosController::WelcomeAnimal(int index) {
 
   const bool isFirstParkFull = _ascendController->GetCurrentAscend() == 0 && _nbEnclosBought >= EnclosCountAt(0);
   if (isFirstParkFull) _uiController->SetTutoAscend();
+  if (index >= kFirstRatingEnclos) AskForRating();
 }
 
 void EnclosController::ReachPallier(int index) {

@@ -15,5 +15,7 @@ void PopWhenShown(const Node& node);
 
 /// A sky that fills its parent, with a few clouds on it. Answers the layer of the clouds.
 Element<> AddSky(const Node& parent);
+/// Green hills across the lower part of its parent. Answers a point just below the crest of the nearest.
+Element<> AddMeadow(const Node& parent);
 
 }  // namespace Tarnic::Theme

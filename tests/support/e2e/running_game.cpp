@@ -3,13 +3,32 @@
 #include <sstream>
 
 #include "editor/staff_tools.h"
+#include "engine/core/waits.h"
+#include "framework/services/services_manager.h"
 #include "playtest/script.h"
+#include "playtest/targets.h"
 
 namespace Testing {
+namespace {
+
+using namespace Tarnic;
+
+Task<> AcceptConsentWhenAsked(VirtualPlatform* platform) {
+  while (ServicesManager::Instance().Status() < ServicesLocatorStatus::INITIALIZED) {
+    co_await NextFrame();
+    const std::optional<Vec2> point = Playtest::FindTarget("ConsentAcceptAll");
+    if (!point) continue;
+    platform->Send({.type = PlatformEvent::Type::FingerDown, .position = *point});
+    platform->Send({.type = PlatformEvent::Type::FingerUp, .position = *point});
+  }
+}
+
+}  // namespace
 
 void RunningGame::Launch() {
   Vantoly::InstallStaffTools();
   _session.emplace();
+  if (acceptsConsent) AcceptConsentWhenAsked(&_device.platform).Forget();
 }
 
 void RunningGame::Relaunch(double secondsLater) {

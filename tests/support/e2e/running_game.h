@@ -26,6 +26,8 @@ class RunningGame {
   [[nodiscard]] Engine::Json State() { return Engine::Json::Parse(Play("state")); }
 
   Playtest::Player player;
+  /// Whether a finger taps "accept all" when the start-up asks for consent. Clear it to answer the form yourself.
+  bool acceptsConsent = true;
 
  private:
   TestDevice& _device;

@@ -11,6 +11,7 @@ void AddLoginRoutes(Site& site);
 void AddPlayerDataRoutes(Site& site);
 void AddLocationRoutes(Site& site);
 void AddRemoteSettingsRoutes(Site& site);
+void AddConsentRoutes(Site& site);
 
 inline void AddAllRoutes(Site& site) {
   AddTimeRoutes(site);
@@ -18,6 +19,7 @@ inline void AddAllRoutes(Site& site) {
   AddPlayerDataRoutes(site);
   AddLocationRoutes(site);
   AddRemoteSettingsRoutes(site);
+  AddConsentRoutes(site);
 }
 
 }  // namespace LocalBackend

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Sdk {
+
+/// The phone's own dialog that asks for a store rating.
+class RatingDialog {
+ public:
+  struct Texts {
+    std::string title;
+    std::string message;
+    std::string rate;
+    std::string remind;
+    std::string declined;
+  };
+  /// Gets the pressed button's index on the main thread: "0" rate, "1" remind, "2" declined.
+  using Callback = std::function<void(const std::string& buttonIndex)>;
+
+  virtual ~RatingDialog() = default;
+
+  virtual void ShowRatePopup(const Texts& texts, Callback onAnswer) = 0;
+  virtual void OpenAppRatingPage(const std::string& link) = 0;
+};
+
+/// Asks on a plain card, whose buttons are "RatingRate", "RatingRemind" and "RatingDecline". Links open in the browser.
+class StandInRatingDialog final : public RatingDialog {
+ public:
+  struct Request {
+    Texts texts;
+    Callback onAnswer;
+  };
+
+  void ShowRatePopup(const Texts& texts, Callback onAnswer) override;
+  void OpenAppRatingPage(const std::string& link) override;
+
+  std::vector<Request> requests;
+};
+
+}  // namespace Sdk
