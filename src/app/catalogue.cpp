@@ -2,6 +2,8 @@
 
 #include "ads/fake/fake_ads_provider.h"
 #include "ads/rating/rating_pop_up_service.h"
+#include "ads/mediation/applovin_command.h"
+#include "ads/mediation/applovin_provider.h"
 #include "ads/screens/ad_screens.h"
 #include "analytics/analytics_service.h"
 #include "backend/location/geo_location_service.h"
@@ -69,6 +71,7 @@ void RegisterServices() {
   types.Register<Tarnic::Audio::AudioService, Tarnic::UI::UIService>();
   types.Register<Tarnic::Notifications::LocalNotificationsService>();
   types.Register<Tarnic::Ads::AdsService, Tarnic::Ads::FakeAdsProvider>();
+  types.Register<Tarnic::ApplovinMax::ApplovinProvider, Tarnic::ApplovinMax::ApplovinUserIdLinker>();
 }
 
 /// In build order.
@@ -91,6 +94,7 @@ void RegisterExposedClasses() {
   ExposeClass<Tarnic::Scenes::ScenesCommands>();
   ExposeClass<Tarnic::Notifications::LocalNotificationCommands>();
   ExposeClass<Tarnic::TarnicLogin::TarnLoginSettings>();
+  ExposeClass<Tarnic::ApplovinMax::ApplovinCommand>();
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void BuildFullScreenHouseAd(SceneObject& root) {
   const auto safeArea = AddSafeArea(canvas);
   AddCountdown(safeArea, parts);
   AddNotice(safeArea, parts);
-  const auto close = AddIconButton(safeArea, "CloseAd", "close", Tone::Red).Pin(kTopRight, -kMargin, -kMargin);
+  const auto close = AddCloseButton(safeArea, "CloseAd").Pin(kTopRight, -kMargin, -kMargin);
   parts.closeButton = close;
   close.OnClick(&root.Add<FakeAdsDisplayer>(parts), &FakeAdsDisplayer::CloseAd);
 }

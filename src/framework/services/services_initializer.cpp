@@ -62,8 +62,10 @@ void ServicesInitializer::InstantiateServices() {
         "There are no services in the list of registered services. Make sure that you have created "
         "the ServicesInitializerSettings properly.");
   }
-  for (const std::string& name : *settings->registeredServices) {
-    if (const auto* entry = ServiceTypes().Find(name)) _registry.RegisterService(GetOrCreateServiceInstance(*entry));
+  for (const std::string& listed : *settings->registeredServices) {
+    for (const std::string& name : settings->replacedServices.GetOr(listed, {listed})) {
+      if (const auto* entry = ServiceTypes().Find(name)) _registry.RegisterService(GetOrCreateServiceInstance(*entry));
+    }
   }
   _registry._status = INSTANTIATED;
 }

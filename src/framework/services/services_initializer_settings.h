@@ -19,9 +19,11 @@ struct ServicesInitializerSettings final : SettingsAsset {
   bool failIfOneServiceFails = false;
   /// Full type names, in the order of creation.
   std::optional<std::vector<std::string>> registeredServices;
+  /// Lets an overlay put other services, or none, in the place of a listed one without repeating the whole list.
+  OrderedMap<std::string, std::vector<std::string>> replacedServices;
 
   JSON_FIELDS(instantiateServicesOnCreate, initializeServicesOnCreate, serviceInitTimeout, failIfOneServiceFails,
-              registeredServices)
+              registeredServices, replacedServices)
 };
 
 }  // namespace Tarnic::ServicesManagerNS
