@@ -1,9 +1,9 @@
 #include "app/catalogue.h"
 
 #include "ads/fake/fake_ads_provider.h"
-#include "ads/rating/rating_pop_up_service.h"
 #include "ads/mediation/applovin_command.h"
 #include "ads/mediation/applovin_provider.h"
+#include "ads/rating/rating_pop_up_service.h"
 #include "ads/screens/ad_screens.h"
 #include "analytics/analytics_service.h"
 #include "backend/location/geo_location_service.h"

@@ -111,22 +111,14 @@ AdResponse AdMechanism::ResponseOf(const Sdk::AdInfo& ad, AD_STATUS status) {
 void AdMechanism::OnCallback(const Sdk::AdCallback& callback) {
   using enum Sdk::AdCallback::Kind;
   switch (callback.kind) {
-    case Loaded:
-      return OnLoadedEvent(callback.ad);
-    case LoadFailed:
-      return OnFailedToLoadEvent(callback.error);
-    case Displayed:
-      return OnDisplayedEvent(callback.ad);
-    case DisplayFailed:
-      return OnFailedToDisplayEvent(callback.error, callback.ad);
-    case Clicked:
-      return OnClickedEvent(callback.ad);
-    case Hidden:
-      return OnDismissedEvent(callback.ad);
-    case RevenuePaid:
-      return OnPaidEvent(callback.ad);
-    case ReceivedReward:
-      return OnRewardedEvent(callback.ad);
+    case Loaded: return OnLoadedEvent(callback.ad);
+    case LoadFailed: return OnFailedToLoadEvent(callback.error);
+    case Displayed: return OnDisplayedEvent(callback.ad);
+    case DisplayFailed: return OnFailedToDisplayEvent(callback.error, callback.ad);
+    case Clicked: return OnClickedEvent(callback.ad);
+    case Hidden: return OnDismissedEvent(callback.ad);
+    case RevenuePaid: return OnPaidEvent(callback.ad);
+    case ReceivedReward: return OnRewardedEvent(callback.ad);
   }
 }
 

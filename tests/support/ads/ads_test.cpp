@@ -22,8 +22,9 @@ void AdsTest::PrepareRuntime() {
 }
 
 void AdsTest::SetAdsSettings(std::string_view members) const {
-  OverrideSettings("TarnicServices/Ads/AdsService", fmt::format(R"({{"hasBanner": true, "hasInterstitials": true{}{}}})",
-                                                                members.empty() ? "" : ", ", members));
+  OverrideSettings(
+      "TarnicServices/Ads/AdsService",
+      fmt::format(R"({{"hasBanner": true, "hasInterstitials": true{}{}}})", members.empty() ? "" : ", ", members));
 }
 
 SceneObject* AdsTest::FindActive(std::string_view name) {
