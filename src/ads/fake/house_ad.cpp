@@ -22,11 +22,11 @@ struct Star {
 };
 
 /// From the back row to the front.
-constexpr Star kStars[] = {{"giraffe", {-140, 35}, 290, 140, 1.3f},
-                           {"elephant", {125, -5}, 240, -140, 1.6f},
-                           {"flamingo", {-195, -135}, 150, 130, 1.1f},
+constexpr Star kStars[] = {{"giraffe", {-140, 35}, 290, -140, 1.3f},
+                           {"elephant", {125, -5}, 240, 140, 1.6f},
+                           {"flamingo", {-195, -135}, 150, -130, 1.1f},
                            {"lion", {-20, -115}, 210, -160, 0.9f},
-                           {"penguin", {165, -150}, 125, -155, 0.7f}};
+                           {"penguin", {165, -150}, 125, 155, 0.7f}};
 
 void AddStar(const Node& stage, const Star& star) {
   const auto picture =
@@ -50,7 +50,7 @@ void AddPoster(const Node& parent) {
       .Pin(kTop, 0, -40);
   Pulse(AddPicture(stage, "Logo", FindSprite("icons/logo.svg")).Size(390, 230).Pin(kCenter, 0, 290), 1.04f);
   for (const Star& star : kStars) AddStar(stage, star);
-  AddRibbon(stage, "Slogan", "The wildest day out!").Pin(kCenter, 0, -270);
+  AddHeading(stage, "Slogan", "The wildest day out!", 42, ShadesOf(Tone::Green).dark).Pin(kCenter, 0, -270);
 }
 
 void AddCountdown(const Node& safeArea, Parts& parts) {

@@ -138,7 +138,7 @@ void StandInMediationSdk::ShowBanner(const std::string& /*adUnitId*/) {
   auto& label = UiRect::Create("Text", plate.Object()).Object().Add<Label>();
   label.GetRect().Stretch();
   label.EditStyle() = SystemDialog::BodyStyle();
-  label.SetText("Stand-in for a banner from the mediation SDK");
+  label.SetText("Stand-in for a mediated banner");
   Call(AdFormat::Banner, RevenuePaid);
 }
 
