@@ -30,7 +30,10 @@ void Release(std::optional<TaskCompletionSource<>>& signal) {
 
 struct AnalyticsService::Queues {
   Queues(AnalyticsService& hub, DataCacheLocal& store)
-      : userEvents(hub, store), adRevenueEvents(hub, store), conversionEvents(hub, store), userProperties(hub, store) {}
+      : userEvents(hub, store, PENDING_USER_EVENTS_CACHE_KEY),
+        adRevenueEvents(hub, store, PENDING_AD_EVENTS_CACHE_KEY),
+        conversionEvents(hub, store, PENDING_CONVERSION_EVENTS_CACHE_KEY),
+        userProperties(hub, store, PENDING_USER_PROPERTIES_CACHE_KEY) {}
 
   Controllers::UserEventsController userEvents;
   Controllers::AdRevenueEventsController adRevenueEvents;
@@ -48,7 +51,7 @@ ServiceTypeList AnalyticsService::GetDependencyClasses() const { return {typeid(
 
 Task<ServiceInitializationResponse> AnalyticsService::AsyncInit() {
   // The queues of an earlier start go, and their waits with them, so that each stored item is raised only once.
-  _queues = std::make_unique<Queues>(*this, *GetService<DataCacheLocal>());
+  _queues = std::make_unique<Queues>(*this, DataCache());
   _queues->userEvents.SendStored();
   _queues->adRevenueEvents.SendStored();
   _queues->conversionEvents.SendStored();
@@ -128,6 +131,11 @@ void AnalyticsService::NormalizeEvent(AnalyticsObject& item) const {
     if (setter.owner) setter.set(item);
   }
   item.Normalize();
+}
+
+DataCacheLocal& AnalyticsService::DataCache() {
+  if (!_dataCacheLocal) _dataCacheLocal = GetService<DataCacheLocal>();
+  return *_dataCacheLocal;
 }
 
 void AnalyticsService::Dispatch(std::function<Task<>(Queues&)> send) {

@@ -12,6 +12,10 @@
 #include "framework/pooling/collection_pools.h"
 #include "framework/services/service.h"
 
+namespace Tarnic::DataCacheLocalNS {
+class DataCacheLocal;
+}
+
 namespace Tarnic::Analytics {
 
 namespace AnalyticsCenterVersion {
@@ -60,6 +64,13 @@ class AnalyticsService final : public Service, public IServiceWithDependencies {
   /// Completes when an item may be handed on.
   Task<> WaitToBeReadyToProcess();
   void NormalizeEvent(AnalyticsObject& item) const;
+  [[nodiscard]] DataCacheLocalNS::DataCacheLocal& DataCache();
+
+  // The queues hand their items on with these.
+  void TriggerUserEvent(const UserEvent& item) const { OnEvent.Raise(item); }
+  void TriggerAdRevenueEvent(const AdRevenueEvent& item) const { OnAdRevenue.Raise(item); }
+  void TriggerConversionEvent(const ConversionEvent& item) const { OnConversionEvent.Raise(item); }
+  void TriggerUserProperty(const UserProperties& properties) const { OnUserProperty.RaiseGuarded(properties); }
 
   // An item whose handler throws stays pending, and is raised again at the next start.
   Signal<const UserEvent&> OnEvent;
@@ -81,6 +92,7 @@ class AnalyticsService final : public Service, public IServiceWithDependencies {
   void OnFocusChanged(bool focusIsOn);
   void OnSessionRestart(const std::string& reason);
 
+  Ref<DataCacheLocalNS::DataCacheLocal> _dataCacheLocal;
   std::unique_ptr<Queues> _queues;
   OrderedMap<std::string, OwnedSetter> _eventContextSetters;
   std::vector<AnyTask> _locks;

@@ -146,7 +146,7 @@ std::any DataCacheLocal::LoadAny(std::string_view key, std::any defaultValue, Pa
 
   std::any& value = _cache[std::string(key)] = std::move(defaultValue);
   try {
-    value = parse(text);
+    if (std::any parsed = parse(text); parsed.has_value()) value = std::move(parsed);
   } catch (const JsonError& error) {
     TarnLog::Error("Failed to parse json string " + text + ", reason : " + error.what());
   }

@@ -145,15 +145,20 @@ class DataCacheLocal final : public Service {
   static void ClearAllLocalData();
 
  private:
+  /// Answers nothing for a text that holds no value.
   using Parser = std::any (*)(std::string_view text);
 
   template <class T>
+  static std::any UnlessNull(std::shared_ptr<T> parsed) {
+    return parsed ? std::any(std::move(parsed)) : std::any();
+  }
+  template <class T>
   static std::any ParseBare(std::string_view text) {
-    return FromJsonText<std::shared_ptr<T>>(text);
+    return UnlessNull(FromJsonText<std::shared_ptr<T>>(text));
   }
   template <class T>
   static std::any ParseWrapped(std::string_view text) {
-    return FromJson<std::shared_ptr<T>>(Unwrap(text));
+    return UnlessNull(FromJson<std::shared_ptr<T>>(Unwrap(text)));
   }
   template <class K, class V>
   static std::any ParseWrappedDictionary(std::string_view text) {

@@ -1,7 +1,9 @@
 #include "analytics/analytics_service.h"
 
+#include <regex>
 #include <thread>
 
+#include "analytics/records/string_harmonization.h"
 #include "analytics/session_events.h"
 #include "engine/core/waits.h"
 #include "framework/services/services_initializer.h"
@@ -155,6 +157,34 @@ TEST_F(AnalyticsHubThreads, TakesEventsFromAnyThread) {
   }
   RunFrames();
   EXPECT_THAT(Recorded().Last("threaded").parameters, Contains(Pair("occurence", "100")));
+}
+
+TEST_F(AnalyticsHub, ARecordFromThePoolReusesItsMemoryAndNothingElse) {
+  StartServices();
+  const std::string longText(100, 'x');
+  auto first = UserEvent::GetOne("first", 2, {{"text", longText}});
+  const AnalyticsAttribute* list = first->Parameters().data();
+  first->Normalize();
+  UserEvent::Pool().ReturnOne(std::move(first));
+
+  const auto second = UserEvent::GetOne("second", 3, {{"a", nullptr}, {"b", 1}});
+  EXPECT_EQ(second->Parameters().data(), list);
+  EXPECT_THAT(second->Parameters(), ElementsAre(AnalyticsAttribute("a", std::nullopt), AnalyticsAttribute("b", "1")));
+  EXPECT_FALSE(second->HasBeenNormalized());
+  EXPECT_EQ(*AnalyticsAttribute::Pool().GetOne(), AnalyticsAttribute("", ""));
+}
+
+TEST(StringHarmonization, ChangesWhateverDoesNotMatchItsPattern) {
+  const std::regex harmonized{std::string(StringHarmonization::HarmonizedStringRegex)};
+  const struct {
+    const char* text;
+    const char* result;
+  } cases[] = {{"ad_paid2", "ad_paid2"}, {"FEATURE_UNLOCK", "feature_unlock"}, {"a  B", "a__b"}, {"a-b.c", "a-b.c"}};
+  for (const auto& [text, result] : cases) {
+    bool hasChanged = false;
+    EXPECT_EQ(StringHarmonization::ToLowerSnakeCase(text, &hasChanged), result);
+    EXPECT_EQ(hasChanged, !std::regex_match(text, harmonized)) << text;
+  }
 }
 
 TEST_F(AnalyticsHub, AddParameterFollowsItsMode) {

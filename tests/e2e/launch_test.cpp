@@ -3,6 +3,7 @@
 #include "analytics/analytics_service.h"
 #include "engine/data/text.h"
 #include "engine/io/data_folder.h"
+#include "framework/services/services_initializer_settings.h"
 #include "framework/services/services_manager.h"
 #include "identity/identity_manager.h"
 #include "storage/data_cache_local.h"
@@ -51,8 +52,9 @@ TEST_F(GameLaunchTest, APlainStartWithoutANetworkReachesTheParkAndLogsNoError) {
   ListenToAnalytics();
   Play("until 2_MainScene\nuntil Park");
 
-  for (const auto& service : ServicesManager::Instance().Services()) {
-    EXPECT_EQ(service->Status(), ServiceStatus::SUCCESS) << service->TypeName();
+  for (const std::string& name : *ServicesInitializerSettings::Instance()->registeredServices) {
+    const ServiceWrapper* service = ServicesManager::Instance().FindWrapper(name);  // a misspelt one is skipped quietly
+    EXPECT_TRUE(service && service->Status() == ServiceStatus::SUCCESS) << name;
   }
   EXPECT_THAT(events, Contains("services_initialization_complete").Times(1));
   EXPECT_THAT(events, Contains("loading_complete").Times(1));

@@ -147,6 +147,18 @@ TEST_F(StartUp, TimesOutByEachServicesOwnLimit) {
   EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Init timed out for service of type Probes.B after $1 seconds.")));
 }
 
+TEST_F(StartUp, TimeInTheBackgroundDoesNotCountTowardsATimeOut) {
+  PlanOf('A') = {.seconds = 61, .timeoutSeconds = 2};
+  PlanOf('B') = {.seconds = 3, .timeoutSeconds = 2};
+  const auto startUp = BeginStartingServices<A, B>();
+  StayAway(60);
+
+  Await(startUp);
+  EXPECT_EQ(ResponseOf<A>(), Response::Success);
+  EXPECT_EQ(ResponseOf<B>(), Response::Timeout);
+  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Probes.B")));
+}
+
 TEST_F(StartUp, AFailedRunStaysFailedUntilAResetRetriesWhatDidNotSucceed) {
   Settings().failIfOneServiceFails = true;
   PlanOf('B') = {.seconds = 2, .response = Response::Failure, .timeoutSeconds = 1};

@@ -113,8 +113,8 @@ TEST_F(Logger, TaggedMessagesPassByTheirSwitchAndErrorsAlways) {
   Kelvo::KelvoLog::LogError(LogSource::Shop, "no item", 7, true);
   EXPECT_THAT(log.TakeErrors(), ElementsAre("[shop]: no item 7 True"));
 
-  Kelvo::ConsoleTagEnablerObject::Instance().SetAllTags(true);
-  Kelvo::ConsoleTagEnablerObject::Instance().EnableTag(LogSource::Web, false);
+  Kelvo::KelvoLog::CreateTagSettingsAsset().SetAllTags(true);
+  Kelvo::KelvoLog::CreateTagSettingsAsset().EnableTag(LogSource::Web, false);
   Kelvo::KelvoLog::Log(LogSource::Web, "off");
   Kelvo::KelvoLog::LogWarning("plain");
   EXPECT_THAT(log.Messages(LogType::Log), ElementsAre("[kelvo]: plain"));

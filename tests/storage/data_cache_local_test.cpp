@@ -85,6 +85,17 @@ TEST_F(LocalStore, ADamagedFileIsLoggedOnceReadAsTheDefaultAndLeftAlone) {
   EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
+TEST_F(LocalStore, AFileThatHoldsNoValueReadsAsTheDefault) {
+  const auto fallback = std::make_shared<Score>();
+  folder.Write("data/DataCacheLocal/empty", "{}");
+  folder.Write("data/DataCacheLocal/wrapped", R"({"value":null})");
+  folder.Write("data/DataCacheLocal/bare", "null");
+
+  EXPECT_EQ(store->GetObject("empty", fallback), fallback);
+  EXPECT_EQ(store->GetObject("wrapped", fallback), fallback);
+  EXPECT_EQ(store->GetObject("bare", fallback, false), fallback);
+}
+
 TEST_F(LocalStore, TemporaryValuesExpire) {
   store->SetInt("int", 3, {10, TIME_UNIT::Seconds});
   store->SetObject("score", Score{4}, true, TimeSpan::FromSeconds(10));

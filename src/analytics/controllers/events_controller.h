@@ -17,6 +17,9 @@ class AEventsController : public Owner {
  public:
   using Item = std::shared_ptr<T>;
 
+  AEventsController(AnalyticsService& analytics, DataCacheLocalNS::DataCacheLocal& dataCache, std::string_view key)
+      : _analytics(analytics), _dataCache(dataCache), _dataCacheKey(key) {}
+
   /// Sends again whatever an earlier run left in the store.
   void SendStored() {
     if (const auto stored = _dataCache.GetObject<std::vector<Item>>(_dataCacheKey)) _analyticItems = *stored;
@@ -31,9 +34,6 @@ class AEventsController : public Owner {
   }
 
  protected:
-  AEventsController(AnalyticsService& analytics, DataCacheLocalNS::DataCacheLocal& dataCache, std::string_view key)
-      : _analytics(analytics), _dataCache(dataCache), _dataCacheKey(key) {}
-
   AnalyticsService& _analytics;
 
  private:
@@ -50,26 +50,22 @@ class AEventsController : public Owner {
   void Store() { _dataCache.SetObject(_dataCacheKey, _analyticItems); }
 
   DataCacheLocalNS::DataCacheLocal& _dataCache;
-  std::string_view _dataCacheKey;
+  std::string _dataCacheKey;
   std::vector<Item> _analyticItems;
 };
 
-/// A queue that raises its items on one of the hub's signals.
-template <class T, Signal<const T&> AnalyticsService::* kEvent, const std::string_view& kKey>
+/// A queue that hands its items to one of the hub's triggers.
+template <class T, void (AnalyticsService::*kTrigger)(const T&) const>
 class EventsController final : public AEventsController<T> {
  public:
-  EventsController(AnalyticsService& analytics, DataCacheLocalNS::DataCacheLocal& dataCache)
-      : AEventsController<T>(analytics, dataCache, kKey) {}
+  using AEventsController<T>::AEventsController;
 
  private:
-  void TriggerEvent(const T& item) override { (this->_analytics.*kEvent).Raise(item); }
+  void TriggerEvent(const T& item) override { (this->_analytics.*kTrigger)(item); }
 };
 
-using UserEventsController =
-    EventsController<UserEvent, &AnalyticsService::OnEvent, AnalyticsService::PENDING_USER_EVENTS_CACHE_KEY>;
-using AdRevenueEventsController =
-    EventsController<AdRevenueEvent, &AnalyticsService::OnAdRevenue, AnalyticsService::PENDING_AD_EVENTS_CACHE_KEY>;
-using ConversionEventsController = EventsController<ConversionEvent, &AnalyticsService::OnConversionEvent,
-                                                    AnalyticsService::PENDING_CONVERSION_EVENTS_CACHE_KEY>;
+using UserEventsController = EventsController<UserEvent, &AnalyticsService::TriggerUserEvent>;
+using AdRevenueEventsController = EventsController<AdRevenueEvent, &AnalyticsService::TriggerAdRevenueEvent>;
+using ConversionEventsController = EventsController<ConversionEvent, &AnalyticsService::TriggerConversionEvent>;
 
 }  // namespace Tarnic::Analytics::Controllers

@@ -3,15 +3,13 @@
 #include "analytics/records/string_harmonization.h"
 
 namespace Tarnic::Analytics::Controllers {
-namespace {
-
-constexpr std::string_view kKey = AnalyticsService::PENDING_USER_PROPERTIES_CACHE_KEY;
-
-}  // namespace
 
 UserPropertiesController::UserPropertiesController(AnalyticsService& analytics,
-                                                   DataCacheLocalNS::DataCacheLocal& dataCache)
-    : _analytics(analytics), _dataCache(dataCache), _userProperties(dataCache.GetObject<UserProperties>(kKey)) {
+                                                   DataCacheLocalNS::DataCacheLocal& dataCache, std::string_view key)
+    : _analytics(analytics),
+      _dataCache(dataCache),
+      _dataCacheKey(key),
+      _userProperties(dataCache.GetObject<UserProperties>(key)) {
   if (!_userProperties) _userProperties = std::make_shared<UserProperties>();
 }
 
@@ -20,7 +18,7 @@ Task<> UserPropertiesController::Send(std::string_view key, const Value& value) 
       _userProperties->Parameters(), StringHarmonization::ToLowerSnakeCase(key), value, MODE::KEEP_NEW, true);
   if (!hasChanged) return CompletedTask();
 
-  _dataCache.SetObject(kKey, _userProperties);
+  _dataCache.SetObject(_dataCacheKey, _userProperties);
   return TriggerUserPropertyOnceWhenReady();
 }
 
@@ -35,7 +33,7 @@ Task<> UserPropertiesController::PushWhenReady() {
   co_await _analytics.WaitToBeReadyToProcess();
   _waitingPush.reset();
   // A copy, because a handler may set a property while another still reads the set.
-  _analytics.OnUserProperty.RaiseGuarded(UserProperties(*_userProperties));
+  _analytics.TriggerUserProperty(UserProperties(*_userProperties));
 }
 
 }  // namespace Tarnic::Analytics::Controllers

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "analytics/analytics_service.h"
@@ -12,7 +13,8 @@ namespace Tarnic::Analytics::Controllers {
 /// The stored set of user properties, pushed whole whenever it changes.
 class UserPropertiesController final : public Owner {
  public:
-  UserPropertiesController(AnalyticsService& analytics, DataCacheLocalNS::DataCacheLocal& dataCache);
+  UserPropertiesController(AnalyticsService& analytics, DataCacheLocalNS::DataCacheLocal& dataCache,
+                           std::string_view key);
 
   Task<> Send(std::string_view key, const Value& value);
   /// Every call made while a push waits for the hub shares that push.
@@ -23,6 +25,7 @@ class UserPropertiesController final : public Owner {
 
   AnalyticsService& _analytics;
   DataCacheLocalNS::DataCacheLocal& _dataCache;
+  std::string _dataCacheKey;
   std::shared_ptr<UserProperties> _userProperties;
   std::optional<Task<>> _waitingPush;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/data/json_fields.h"
 #include "engine/data/value.h"
+#include "framework/pooling/generic_pool.h"
 #include "framework/prelude.h"
 
 namespace Tarnic::Analytics {
@@ -14,9 +15,13 @@ namespace Tarnic::Analytics {
 /// One parameter of an analytics item. Its value is absent only until the item is normalised.
 class AnalyticsAttribute {
  public:
+  [[nodiscard]] static Pooling::GenericPool<AnalyticsAttribute>& Pool();
+  [[nodiscard]] static AnalyticsAttribute GetOne(std::string_view key, const std::optional<std::string>& value);
+
   AnalyticsAttribute() = default;
   AnalyticsAttribute(std::string key, std::optional<std::string> value)
       : _key(std::move(key)), _value(std::move(value)) {}
+  void Initialize(std::string_view key, const std::optional<std::string>& value);
 
   [[nodiscard]] const std::string& Key() const { return _key; }
   void SetKey(std::string key) { _key = std::move(key); }

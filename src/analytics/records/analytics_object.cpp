@@ -33,9 +33,9 @@ void AnalyticsObject::Initialize(std::string eventName, const ValueMap& paramete
   _realTimeSinceStartup = static_cast<float>(Time::Real());
   _hasBeenNormalized = false;
 
-  _parameters = std::move(*AnalyticsService::ParamListPool().GetOne());
+  _parameters = AnalyticsService::ParamListPool().GetValue();
   for (const auto& [key, value] : parameters) {
-    _parameters.emplace_back(key, Extensions::ObjectExtension::ToStringInvariantCulture(value));
+    _parameters.push_back(AnalyticsAttribute::GetOne(key, ObjectExtension::ToStringInvariantCulture(value)));
   }
 
   const size_t number = std::hash<float>()(_realTimeSinceStartup) % std::numeric_limits<int>::max();
@@ -62,7 +62,8 @@ std::string AnalyticsObject::GetParametersString() const {
 }
 
 void AnalyticsObject::Clear() {
-  AnalyticsService::ParamListPool().ReturnOne(std::make_unique<ParameterList>(std::exchange(_parameters, {})));
+  for (AnalyticsAttribute& parameter : _parameters) AnalyticsAttribute::Pool().ReturnValue(std::move(parameter));
+  AnalyticsService::ParamListPool().ReturnValue(std::exchange(_parameters, {}));
   _key.clear();
   _realTimeSinceStartup = 0;
 }

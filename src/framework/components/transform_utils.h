@@ -57,6 +57,8 @@ void Rescale(UiRect& rect, float width, float height, RESCALE_MODE fit);
 [[nodiscard]] inline Quat ToQuaternion(Vec3 degrees) { return FromEuler(degrees); }
 /// Degrees from the x axis towards the y axis.
 [[nodiscard]] float ToAngle(Vec2 direction);
+[[nodiscard]] inline Vec3 Clone(Vec3 vector) { return vector; }
+[[nodiscard]] inline Vec2 Clone(Vec2 vector) { return vector; }
 [[nodiscard]] inline Vec3 To3(Vec2 vector, float z = 0) { return {vector, z}; }
 [[nodiscard]] inline Vec2 To2(Vec3 vector) { return {vector.x, vector.y}; }
 

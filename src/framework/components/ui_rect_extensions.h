@@ -29,8 +29,11 @@ inline void SetTop(UiRect& rect, float top) { rect.SetOffsetMax({rect.OffsetMax(
 
 /// How many of its corners are on the screen; 0 for a missing rect.
 [[nodiscard]] int CountCornersVisibleFrom(const UiRect* rect);
-[[nodiscard]] inline bool IsVisible(const UiRect* rect) { return CountCornersVisibleFrom(rect) > 0; }
-[[nodiscard]] inline bool IsFullyVisible(const UiRect* rect) { return CountCornersVisibleFrom(rect) == 4; }
+[[nodiscard]] inline bool IsVisibleFrom(const UiRect* rect) { return CountCornersVisibleFrom(rect) > 0; }
+[[nodiscard]] inline bool IsFullyVisibleFrom(const UiRect* rect) { return CountCornersVisibleFrom(rect) == 4; }
+// The UI lies in screen space, so every camera sees the same.
+[[nodiscard]] inline bool IsVisible(const UiRect* rect) { return IsVisibleFrom(rect); }
+[[nodiscard]] inline bool IsFullyVisible(const UiRect* rect) { return IsFullyVisibleFrom(rect); }
 
 }  // namespace KelvoUiRectExtensions
 }  // namespace Tarnic::Extensions

@@ -30,10 +30,12 @@ struct Subscriptions {
 
 }  // namespace
 
+int GetId() { return ++Slot<Subscriptions>().lastId; }
+
 int AddHandler(const Owner& listener, std::string_view eventName, std::function<void(const EventValue&)> action) {
-  auto& subscriptions = Slot<Subscriptions>();
-  const int id = ++subscriptions.lastId;
-  subscriptions.byName[std::string(eventName)][id] = std::make_shared<Handler>(Handler{listener, std::move(action)});
+  const int id = GetId();
+  Slot<Subscriptions>().byName[std::string(eventName)][id] =
+      std::make_shared<Handler>(Handler{listener, std::move(action)});
   return id;
 }
 

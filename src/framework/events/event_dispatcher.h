@@ -23,7 +23,7 @@ struct EventValue {
 
   /// A copy of a T; else a number, boolean or text converted to one; else T's default.
   template <class T>
-  [[nodiscard]] T As() const {
+  [[nodiscard]] T GetValue() const {
     if (const T* same = std::any_cast<T>(&exact)) return *same;
     if constexpr (std::same_as<T, Value>)
       return plain;
@@ -32,6 +32,8 @@ struct EventValue {
   }
 };
 
+/// Takes the next subscription id; the first is 1.
+[[nodiscard]] int GetId();
 int AddHandler(const Owner& listener, std::string_view eventName, std::function<void(const EventValue&)> action);
 void Dispatch(std::string_view eventName, const EventValue& eventValue);
 
@@ -41,7 +43,7 @@ int Listen(OwnedBy listener, std::string_view eventName, std::type_identity_t<st
            std::type_identity_t<std::function<bool(const T&)>> filter = {}) {
   return AddHandler(*listener.owner, eventName,
                     [action = std::move(action), filter = std::move(filter)](const EventValue& event) {
-                      T value = event.As<T>();
+                      T value = event.GetValue<T>();
                       if (!filter || filter(value)) action(std::move(value));
                     });
 }

@@ -13,4 +13,6 @@ namespace Tarnic::Extensions::ColorExtensions {
 /// An opaque colour whose hue follows from the text. It is never the dark blue that is hard to read.
 [[nodiscard]] Engine::Color GetUniqueColor(std::string_view text, float saturation = 0.6f, float brightness = 1);
 
+[[nodiscard]] inline Engine::Color WithAlpha(Engine::Color color, float alpha) { return color.WithAlpha(alpha); }
+
 }  // namespace Tarnic::Extensions::ColorExtensions

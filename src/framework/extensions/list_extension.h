@@ -99,6 +99,15 @@ template <NamedEnum E>
   std::ranges::sort(values);
   return values;
 }
+template <NamedEnum E>
+[[nodiscard]] std::vector<E> GetValuesAsList() {
+  return GetValues<E>();
+}
+/// The argument only names the type.
+template <NamedEnum E>
+[[nodiscard]] std::vector<E> GetEnumValues(E /*member*/) {
+  return GetValues<E>();
+}
 
 template <NamedEnum E>
 [[nodiscard]] E LoopElement(int index) {

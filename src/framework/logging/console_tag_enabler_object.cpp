@@ -6,16 +6,6 @@ namespace Kelvo {
 
 using KelvoLog::LogSource;
 
-ConsoleTagEnablerObject& ConsoleTagEnablerObject::Instance() {
-  auto& loaded = Slot<Tarnic::LoadedSettings>();
-  if (const auto held = loaded.Find<ConsoleTagEnablerObject>()) return *held;
-
-  std::unique_ptr<ConsoleTagEnablerObject> asset;
-  Guarded(
-      [&] { asset = Tarnic::ConfigGetter::TryLoad<ConsoleTagEnablerObject>("Console", "ConsoleTagEnablerObject"); });
-  return *loaded.Keep(asset ? std::move(asset) : std::make_unique<ConsoleTagEnablerObject>());
-}
-
 bool ConsoleTagEnablerObject::IsTagEnabled(LogSource tag) {
   const TagEnabler* entry = GetTag(tag);
   return entry && entry->enabled;
@@ -23,11 +13,11 @@ bool ConsoleTagEnablerObject::IsTagEnabled(LogSource tag) {
 
 bool ConsoleTagEnablerObject::AreCustomTagsEnabled() { return !_tagsEnabled || _customTagsEnabled; }
 
-void ConsoleTagEnablerObject::EnableTag(LogSource tag, bool enabled) {
-  if (TagEnabler* entry = GetTag(tag)) {
+void ConsoleTagEnablerObject::SetTag(LogSource source, bool enabled) {
+  if (TagEnabler* entry = GetTag(source)) {
     entry->enabled = enabled;
   } else {
-    Tags().push_back({tag, enabled});
+    Tags().push_back({source, enabled});
   }
 }
 
@@ -46,12 +36,14 @@ TagEnabler* ConsoleTagEnablerObject::GetTag(LogSource source) {
   return found == Tags().end() ? nullptr : &*found;
 }
 
+void ConsoleTagEnablerObject::CreateDictionary() {
+  _tagsEnabled.emplace();
+  _customTagsEnabled = true;
+  SetAllTags(false);
+}
+
 std::vector<TagEnabler>& ConsoleTagEnablerObject::Tags() {
-  if (!_tagsEnabled) {
-    _tagsEnabled.emplace();
-    _customTagsEnabled = true;
-    SetAllTags(false);
-  }
+  if (!_tagsEnabled) CreateDictionary();
   return *_tagsEnabled;
 }
 

@@ -20,15 +20,17 @@ struct TagEnabler {
 /// Which tags' plain messages `KelvoLog` writes. Changes last for the run only.
 class ConsoleTagEnablerObject final : public Tarnic::ServicesManagerNS::SettingsAsset {
  public:
-  /// The packaged asset or, without one, a blank: every source tag off and custom tags on.
-  [[nodiscard]] static ConsoleTagEnablerObject& Instance();
-
   [[nodiscard]] bool IsTagEnabled(KelvoLog::LogSource tag);
   [[nodiscard]] bool AreCustomTagsEnabled();
-  void EnableTag(KelvoLog::LogSource tag, bool enabled);
+  void EnableTag(KelvoLog::LogSource tag, bool enabled) { SetTag(tag, enabled); }
+  void SetTag(KelvoLog::LogSource source, bool enabled);
   void SetAllTags(bool enabled);
   /// Of two entries for one tag, this reports the last, while the first is the one that counts.
   [[nodiscard]] std::map<KelvoLog::LogSource, bool> GetTags();
+  /// The tag's first entry, or null.
+  [[nodiscard]] TagEnabler* GetTag(KelvoLog::LogSource source);
+  /// Starts the list afresh, with every source tag off and custom tags on.
+  void CreateDictionary();
 
   void ListFields(FieldList& fields) {
     fields.Add("TagsEnabled", _tagsEnabled)
@@ -37,7 +39,6 @@ class ConsoleTagEnablerObject final : public Tarnic::ServicesManagerNS::Settings
   }
 
  private:
-  [[nodiscard]] TagEnabler* GetTag(KelvoLog::LogSource source);
   /// The list, which is made on first need when the asset has none.
   std::vector<TagEnabler>& Tags();
 

@@ -7,8 +7,18 @@
 
 namespace Kelvo::KelvoLog {
 
+ConsoleTagEnablerObject& CreateTagSettingsAsset() {
+  auto& loaded = Slot<Tarnic::LoadedSettings>();
+  if (const auto held = loaded.Find<ConsoleTagEnablerObject>()) return *held;
+
+  std::unique_ptr<ConsoleTagEnablerObject> asset;
+  Guarded(
+      [&] { asset = Tarnic::ConfigGetter::TryLoad<ConsoleTagEnablerObject>("Console", "ConsoleTagEnablerObject"); });
+  return *loaded.Keep(asset ? std::move(asset) : std::make_unique<ConsoleTagEnablerObject>());
+}
+
 bool CheckIfTagIsEnabled(LogSource tag, bool isCustomTag) {
-  ConsoleTagEnablerObject& tags = ConsoleTagEnablerObject::Instance();
+  ConsoleTagEnablerObject& tags = CreateTagSettingsAsset();
   return isCustomTag ? tags.AreCustomTagsEnabled() : tags.IsTagEnabled(tag);
 }
 

@@ -6,6 +6,10 @@
 #include "framework/extensions/object_extension.h"
 #include "framework/prelude.h"
 
+namespace Kelvo {
+class ConsoleTagEnablerObject;
+}
+
 /// The game code's tagged log: `KelvoLog::LogError(LogSource::Shop, "No such item:", id)` writes
 /// "[shop]: No such item: 7". A plain message passes only when its tag is switched on. Main thread only.
 namespace Kelvo::KelvoLog {
@@ -30,6 +34,8 @@ ENUM_NAMES(LogSource, ABTesting, Ads, Analytics, ChestRoom, CrossPromotion, GDPR
 
 enum class LogType { Log, Warning, Error };
 
+/// The switches in use: the packaged asset or, without one, a blank with every source tag off and custom tags on.
+ConsoleTagEnablerObject& CreateTagSettingsAsset();
 [[nodiscard]] bool CheckIfTagIsEnabled(LogSource tag, bool isCustomTag = false);
 /// A `customTag` that is not empty stands in for the source tag.
 void SubLog(std::string_view customTag, LogSource sourceTag, LogType type, std::string_view message);

@@ -45,6 +45,7 @@ class TarnLoggerSettings final : public SettingsAsset {
   [[nodiscard]] const LogEmitterSettings* GetLogEmitterSettingFromId(EmitterId logEmitterId) const;
   /// `ERROR` for an emitter without an entry.
   [[nodiscard]] LogSeverity GetEmitterSeverity(EmitterId logEmitterId) const;
+  [[nodiscard]] const std::vector<LogEmitterSettings>& GetLogEmitterSettings() const { return _logEmitterSettings; }
   /// Only while no other thread logs.
   void AddLogEmitter(LogEmitterSettings emitter) { _logEmitterSettings.push_back(std::move(emitter)); }
 

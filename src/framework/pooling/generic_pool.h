@@ -42,6 +42,10 @@ class GenericPool {
     _pool.push_back(std::move(returnedItem));
   }
 
+  /// The same for an item that is held by value. What goes round is the memory that it owns.
+  [[nodiscard]] T GetValue() { return std::move(*GetOne()); }
+  void ReturnValue(T returnedItem) { ReturnOne(std::make_unique<T>(std::move(returnedItem))); }
+
  protected:
   virtual Item GetNewInstance() { return std::make_unique<T>(); }
   virtual void ClearItem(T& returnedItem) {

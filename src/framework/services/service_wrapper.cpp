@@ -7,6 +7,18 @@
 #include "engine/core/type_name.h"
 
 namespace Tarnic::ServicesManagerNS {
+namespace {
+
+/// Whether the task ends within that many seconds of frames. The background has none, so a service is not failed for
+/// time in which it could not run.
+Task<bool> EndsWithin(OwnedBy, AnyTask task, int seconds) {
+  for (double waited = 0; !task.IsDone() && waited < seconds; waited += Time::UnscaledDelta()) {
+    co_await WhenAny(task, Delay(NextFrame()));
+  }
+  co_return task.IsDone();
+}
+
+}  // namespace
 
 ServiceWrapper::ServiceWrapper(std::type_index type, Owner& service)
     : _type(type), _typeName(DottedTypeName(type)), _instance(service) {}
@@ -33,7 +45,7 @@ Task<> ServiceWrapper::RunAsyncInit(int timeoutSeconds) {
     const Task<ServiceInitializationResponse> init = dynamic_cast<IService&>(*_instance).AsyncInit();
     if (const auto* own = Instance<IServiceTimeoutOverride>()) timeoutSeconds = own->InitTimeoutDelay();
 
-    if (timeoutSeconds < 0 || co_await WhenAny(init, Delay(std::chrono::seconds(timeoutSeconds))) == 0) {
+    if (timeoutSeconds < 0 || co_await EndsWithin(this, init, timeoutSeconds)) {
       OnServiceInitialized(co_await init);
       co_return;
     }

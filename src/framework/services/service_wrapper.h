@@ -17,7 +17,8 @@ class ServiceWrapper final : public Owner {
   ServiceWrapper(std::type_index type, std::unique_ptr<Owner> service);
 
   /// Joins the initialisation that is running, if one is. A negative time-out is none, and the service's own replaces
-  /// the one given. After a time-out `AsyncInit` runs on, but what it answers is dropped.
+  /// the one given. Time in the background does not count. After a time-out `AsyncInit` runs on, but what it answers
+  /// is dropped.
   Task<ServiceInitializationResponse> InitializeService(int timeoutSeconds = 0);
   /// Whoever awaits a running initialisation gets `NotStarted`.
   void ResetService();

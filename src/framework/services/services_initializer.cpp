@@ -112,7 +112,7 @@ Task<> ServicesInitializer::RunStartUp(bool failIfOneServiceFails) {
     if (_registry._status != INITIALIZING) co_return;  // that service asked for a reset
     _registry._initProgress = std::min(1.0f, _registry._initProgress + 1.0f / static_cast<float>(order.size()));
     // A listener's fault must not leave the start-up hanging half way.
-    Guarded([] { ServicesManagerEvents::OnServicesInitProgress().Raise(); });
+    Guarded(ServicesManagerEvents::InvokeOnServicesInitProgress);
   }
   _registry._initProgress = 1;
 
@@ -152,9 +152,9 @@ void ServicesInitializer::OnInitializationComplete(ServicesLocatorStatus outcome
   _registry._status = outcome;
   std::exchange(_initTsc, std::nullopt)->SetResult(outcome);
   if (outcome == INITIALIZED) {
-    ServicesManagerEvents::OnServicesInitialized().Raise();
+    ServicesManagerEvents::InvokeOnServicesInitialized();
   } else {
-    ServicesManagerEvents::OnServicesInitializationFailed().Raise();
+    ServicesManagerEvents::InvokeOnServicesInitializationFailed();
   }
 }
 
@@ -172,7 +172,7 @@ void ServicesInitializer::ResetServices(const std::vector<const IService*>& addi
   // Services that were never created must not pass for a registry that is ready to start.
   if (_registry._status >= INSTANTIATED) _registry._status = INSTANTIATED;
   _registry._initProgress = 0;
-  if (forceNewSession) ServicesManagerEvents::OnForceNewSession().Raise();
+  ServicesManagerEvents::InvokeOnServicesReset(forceNewSession);
 }
 
 }  // namespace Tarnic::ServicesManagerNS

@@ -51,6 +51,9 @@ class ServicesManager {
   [[nodiscard]] ServiceWrapper* FindWrapper(std::string_view fullName) const;
   /// In the order of registration.
   [[nodiscard]] const std::vector<std::unique_ptr<ServiceWrapper>>& Services() const { return _services; }
+  [[nodiscard]] const std::unordered_map<std::type_index, ServiceWrapper*>& ServicesByType() const {
+    return _servicesByType;
+  }
 
   [[nodiscard]] ServicesLocatorStatus Status() const { return _status; }
   [[nodiscard]] bool IsInitialized() const { return _status == ServicesLocatorStatus::INITIALIZED; }

@@ -49,5 +49,13 @@ namespace ServicesManagerEvents {
 /// The services were reset, and a new session is wanted.
 [[nodiscard]] ServicesEvent& OnForceNewSession();
 
+// For the initializer.
+inline void InvokeOnServicesInitialized() { OnServicesInitialized().Raise(); }
+inline void InvokeOnServicesInitializationFailed() { OnServicesInitializationFailed().Raise(); }
+inline void InvokeOnServicesInitProgress() { OnServicesInitProgress().Raise(); }
+inline void InvokeOnServicesReset(bool forceNewSession = true) {
+  if (forceNewSession) OnForceNewSession().Raise();
+}
+
 }  // namespace ServicesManagerEvents
 }  // namespace Tarnic::ServicesManagerNS

@@ -29,12 +29,11 @@ Task<bool> ExponentialBackOff::Start() {
   while (true) {
     const AsyncResult result = co_await RunAction();
     if (_loopId != loopId) co_return false;
-    if (result == AsyncResult::SUCCEEDED) co_return Finish(true);
-    if (result == AsyncResult::FAILED_DEFINITE) co_return Finish(false);
+    if (result == AsyncResult::SUCCEEDED) co_return Succeeded();
+    if (result == AsyncResult::FAILED_DEFINITE) co_return FailedDefinitely();
     if (result != AsyncResult::FAILED_RETRYABLE) throw std::out_of_range("The attempt answered an unknown result.");
 
-    ++_repetitionIndex;
-    if (_maximumRepetition != kNoLimit && _repetitionIndex >= _maximumRepetition) co_return Finish(false);
+    if (!Failed()) co_return FailedDefinitely();
     co_await RealSeconds(_currentDelay / 1000.0);
     if (_loopId != loopId) co_return _hasSucceeded;
     _currentDelay = NextDelay();
@@ -51,10 +50,21 @@ void ExponentialBackOff::Reset() {
 
 Task<AsyncResult> ExponentialBackOff::RunAction() { co_return _actionToRepeat(_loopId, _repetitionIndex); }
 
-bool ExponentialBackOff::Finish(bool hasSucceeded) {
-  _hasSucceeded = hasSucceeded;
-  _hasFailed = !hasSucceeded;
-  return hasSucceeded;
+bool ExponentialBackOff::Succeeded() {
+  _hasFailed = false;
+  _hasSucceeded = true;
+  return true;
+}
+
+bool ExponentialBackOff::Failed() {
+  ++_repetitionIndex;
+  return _maximumRepetition == kNoLimit || _repetitionIndex < _maximumRepetition;
+}
+
+bool ExponentialBackOff::FailedDefinitely() {
+  _hasFailed = true;
+  _hasSucceeded = false;
+  return false;
 }
 
 int ExponentialBackOff::NextDelay() const {
@@ -74,7 +84,8 @@ Task<AsyncResult> ExponentialBackOffAsync::RunAction() {
   const std::string loopId = LoopId();
   const Task<AsyncResult> attempt = _actionToRepeat(loopId, RepetitionIndex());
   const bool isInTime = co_await WhenAny(attempt, Delay(std::chrono::milliseconds(_asyncTimeoutMs))) == 0;
-  co_return isInTime&& LoopId() == loopId ? attempt.Result() : AsyncResult::FAILED_RETRYABLE;
+  if (!isInTime || LoopId() != loopId) co_return AsyncResult::FAILED_RETRYABLE;
+  co_return attempt.Result();
 }
 
 }  // namespace Tarnic::ExpBackOff

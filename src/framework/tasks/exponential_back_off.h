@@ -41,7 +41,11 @@ class ExponentialBackOff : public Owner {
   virtual Task<AsyncResult> RunAction();
 
  private:
-  bool Finish(bool hasSucceeded);
+  /// These end the loop, and answer its outcome.
+  bool Succeeded();
+  bool FailedDefinitely();
+  /// Counts a retryable failure, and answers whether another attempt may follow.
+  [[nodiscard]] bool Failed();
   [[nodiscard]] int NextDelay() const;
 
   Action _actionToRepeat;
