@@ -198,6 +198,7 @@ TEST_F(PlayerDataThreads, ADeletedAccountStaysDeleted) {
   backend.ClearFaults();
   EXPECT_TRUE(Await(deletion));
 
+  Online().SetInt("afterwards", 1, kOnline);
   RunSeconds(20);
   StayAway(1);
   EXPECT_THAT(ServerData().Members(), IsEmpty());
@@ -266,6 +267,31 @@ TEST_F(PlayerDataThreads, ASaveThatWasOnlinePlaysOnQuietlyWithoutTheBackEndAndCa
   config.settingsDirs = overlays;
   Relaunch();
   EXPECT_TRUE(Arrives("level", "2"));
+}
+
+TEST_F(PlayerDataThreads, ATokenThatTheBackEndHasLostIsRenewedOnceAtEachStart) {
+  const auto loseTokens = [&] { backend.Edit([](LocalBackend::Site& site) { site.State("tokens") = Json(); }); };
+  StartSynced();
+  loseTokens();
+  Online().SetInt("level", 2, kOnline);
+  EXPECT_TRUE(Arrives("level", "2"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The token is not valid.")));
+
+  loseTokens();
+  Online().SetInt("level", 3, kOnline);
+  RunSeconds(12);
+  EXPECT_EQ(backend.Requests("player/login").size(), 2);
+
+  const auto token = Login().GetAuthToken();
+  backend.SetFault("player/login", Fault::ServerError);
+  Relaunch();
+  EXPECT_EQ(Store().GetString("TarnicAuthToken"), token);
+
+  backend.ClearFaults();
+  Relaunch();
+  EXPECT_TRUE(Online().WasAbleToFetchData());
+  EXPECT_TRUE(Arrives("level", "3"));
+  (void)log.TakeErrors();
 }
 
 class UserIdTest : public Testing::PlayerServicesTest {};

@@ -56,6 +56,11 @@ TEST_F(CrashDetectorTest, ReportsNoOtherEnd) {
   GoToBackground();
   KillAndLaunch();
   EXPECT_THAT(CrashedSessions(), IsEmpty()) << "a kill in the background";
+
+  GoToBackground();
+  Await(Get<CrashDetectorService>().AsyncInit());
+  KillAndLaunch();
+  EXPECT_THAT(CrashedSessions(), IsEmpty()) << "a kill after a start that ended in the background";
 }
 
 }  // namespace

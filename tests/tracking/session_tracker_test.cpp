@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "framework/services/services_initializer.h"
+#include "framework/services/services_manager_events.h"
 #include "support/tracking/tracking_test.h"
 
 namespace Tarnic::SessionTracker {
@@ -109,6 +110,27 @@ TEST_F(SessionTrackerTest, NoResetCostsPlayTime) {
   EXPECT_EQ(Recorded().Last("session_start").parameters["session_start_reason"], "reset_services");
   EXPECT_EQ(Sessions().GetSessionPlayTime(), 10);
   EXPECT_EQ(Sessions().GetTotalPlayTime(), 135);
+}
+
+TEST_F(SessionTrackerTest, AForcedNewSessionKeepsThePlayTimeThatNobodyHadAskedFor) {
+  StartServices();
+  platform.Advance(40);
+  ServicesManagerEvents::OnForceNewSession().Raise();
+  EXPECT_EQ(Sessions().GetSessionPlayTime(), 0);
+  EXPECT_EQ(Sessions().GetTotalPlayTime(), 40);
+}
+
+TEST_F(SessionTrackerTest, AnOlderInstallDateThatCannotBeReadBecomesToday) {
+  StartServices();
+  Sessions().ResetService();
+  Store().DeleteKey(SessionTrackerService::PLAYER_ACTIVITY_CACHE_KEY);
+  Store().SetString("DateUtilitiesInstallDate", "yesterday");
+  Store().SetInt("SessionNumberDataCache", 7);
+
+  EXPECT_EQ(Await(Sessions().AsyncInit()), ServiceInitializationResponse::Success);
+  EXPECT_EQ(Sessions().GetDaysSinceInstall(), 0);
+  EXPECT_EQ(Sessions().PlayerActivity().nbSessions, 8);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("DateUtilitiesInstallDate")));
 }
 
 TEST_F(SessionTrackerTest, CountsDaysFromLocalMidnight) {

@@ -113,19 +113,24 @@ Task<Response> TarnLogin::AuthenticateSilently() {
 bool TarnLogin::IsAuthenticated() const { return IsSet(_authToken) && IsSet(_authID); }
 
 Task<TarnAuthResponse> TarnLogin::Auth() {
-  TarnAuthResponse response{.success = true, .userId = _authID, .token = _authToken};
-  if (!IsAuthenticated()) {
-    const auto reply = co_await _apiClient->Auth(_authID.value_or(""));
-    response = TarnAuthResponse::From(reply);
-    if (!response.success) {
-      TarnLog::Error(fmt::format("Auth - Authentication failed, _authID:{}. Response: {}", _authID.value_or(""),
-                                 reply.ToString()));
-      OnAuthFail.Raise(response.error.value_or(""));
-      co_return response;
-    }
-    AdoptIdentity(response);
-  }
+  if (!IsAuthenticated()) co_return co_await RequestToken();
+
+  const TarnAuthResponse response{.success = true, .userId = _authID, .token = _authToken};
   OnAuthSuccess.Raise(response.userId.value_or(""));
+  co_return response;
+}
+
+Task<TarnAuthResponse> TarnLogin::RequestToken() {
+  const auto reply = co_await _apiClient->Auth(_authID.value_or(""));
+  const TarnAuthResponse response = TarnAuthResponse::From(reply);
+  if (response.success) {
+    AdoptIdentity(response);
+    OnAuthSuccess.Raise(response.userId.value_or(""));
+  } else {
+    TarnLog::Error(
+        fmt::format("Auth - Authentication failed, _authID:{}. Response: {}", _authID.value_or(""), reply.ToString()));
+    OnAuthFail.Raise(response.error.value_or(""));
+  }
   co_return response;
 }
 

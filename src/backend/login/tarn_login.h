@@ -59,6 +59,8 @@ class TarnLogin final : public Service, public IServiceWithDependencies, public 
 
   /// A stored token is used again without asking the back end.
   Task<TarnAuthResponse> Auth();
+  /// Asks the back end whatever is stored. The token there is stays until a new one has arrived.
+  Task<TarnAuthResponse> RequestToken();
   /// The back end may answer by moving the player to the account that already has this alias.
   Task<TarnAuthResponse> Alias(std::string alias);
   /// Answers whether a social user is signed in afterwards.

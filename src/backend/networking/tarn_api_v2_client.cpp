@@ -9,6 +9,8 @@
 namespace Tarnic::Networking::ApiV2 {
 namespace {
 
+constexpr int kUnauthorized = 401;
+
 std::string_view NameOf(HttpMethod method) {
   if (method == HttpMethod::Get) return "GET";
   return method == HttpMethod::Post ? "POST" : "DELETE";
@@ -80,6 +82,7 @@ Task<std::string> TarnApiV2Client::SendRequest(HttpRequest request, HttpMethod m
   if (http.result != HttpResult::ProtocolError) CancelPendingRequests();
   const std::string message = FailureMessage(http);
   Log::Error(heading + " Returned with an error: " + message);
+  if (http.status == kUnauthorized) throw UnauthorizedError(message);
   throw ApiError(message);
 }
 

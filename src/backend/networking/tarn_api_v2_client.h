@@ -19,6 +19,12 @@ class ApiError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The back end does not accept the bearer token.
+class UnauthorizedError final : public ApiError {
+ public:
+  using ApiError::ApiError;
+};
+
 struct Error {
   std::string message;
   JSON_FIELDS(message)

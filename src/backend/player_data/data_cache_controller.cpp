@@ -27,9 +27,22 @@ DataCacheController::DataCacheController(Ref<DataCacheLocal> store, Ref<TarnicLo
       _dirtyKeys(_store),
       _uploads([this] { return PerformSave(); }, Config().debounceWindowMs, Config().debounceMaxDelayMs) {}
 
-/// A save that was once online still has its token when the game runs without a back end.
+/// A save that was once online still has its token when the game runs without a back end, and the login still holds
+/// its token after the account's deletion has taken the stored one.
 bool DataCacheController::CanReachPlayerData() const {
-  return _login->IsAuthenticated() && !DataCacheAPIClient::BaseUrl().empty();
+  return _login->IsAuthenticated() && PlayerSession::GetToken() && !DataCacheAPIClient::BaseUrl().empty();
+}
+
+/// A back end that has lost the stored token would refuse it for ever, so its first refusal leads to a new login.
+template <class Send>
+std::invoke_result_t<Send> DataCacheController::WithTokenRenewal(Send send) {
+  try {
+    co_return co_await send();
+  } catch (const Networking::ApiV2::UnauthorizedError&) {
+    if (std::exchange(_hasRenewedToken, true)) throw;
+  }
+  co_await _login->RequestToken();
+  co_return co_await send();
 }
 
 Task<> DataCacheController::SetDirty(DirtyKey changed, bool saveNow) {
@@ -61,7 +74,7 @@ Task<> DataCacheController::PerformSave() {
 
   const UpsertPlayerDataParams params{DataCacheAPIClient::EntityId(), _dirtyKeys.BeginUpload()};
   try {
-    co_await _apiClient.UpsertPlayerData(params);
+    co_await WithTokenRenewal([this, params] { return _apiClient.UpsertPlayerData(params); });
     _dirtyKeys.ConfirmUpload();
     _lastUploadSucceeded = true;
   } catch (const std::exception& error) {
@@ -75,7 +88,7 @@ Task<> DataCacheController::PerformSave() {
 Task<bool> DataCacheController::FetchData() {
   if (!CanReachPlayerData()) co_return false;
   try {
-    const GetPlayerDataResponse response = co_await _apiClient.GetPlayerData();
+    const GetPlayerDataResponse response = co_await WithTokenRenewal([this] { return _apiClient.GetPlayerData(); });
     if (!response.items) {
       TarnLog::Error(kLogEmitterId, "[FetchData] Items list is null. Couldn't parse response data.");
       co_return false;
@@ -117,7 +130,7 @@ Task<bool> DataCacheController::DeleteCurrentAccount(bool keepLocalData) {
   _isDeletingAccount = true;  // an upload that arrived after the deletion would bring values back
   try {
     co_await _uploads.WaitForActionEnd();
-    co_await _apiClient.DeletePlayerData();
+    co_await WithTokenRenewal([this] { return _apiClient.DeletePlayerData(); });
   } catch (const std::exception& error) {
     TarnLog::Error(kLogEmitterId, fmt::format("Failed to delete account | {}", error.what()));
     _isDeletingAccount = false;

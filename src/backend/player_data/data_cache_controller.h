@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "backend/player_data/data_cache_api_client.h"
 #include "backend/player_data/dirty_key_list.h"
 #include "framework/tasks/debounced_processor.h"
@@ -33,6 +35,8 @@ class DataCacheController final : public Owner {
 
  private:
   [[nodiscard]] bool CanReachPlayerData() const;
+  template <class Send>
+  std::invoke_result_t<Send> WithTokenRenewal(Send send);
   void RequestUpload(bool saveNow);
   Task<> PerformSave();
   void ProcessDataMerge(const StoredDataItem& item);
@@ -45,6 +49,7 @@ class DataCacheController final : public Owner {
   Debounced::DebouncedProcessor _uploads;
   bool _lastUploadSucceeded = false;
   bool _isDeletingAccount = false;
+  bool _hasRenewedToken = false;
 };
 
 }  // namespace Tarnic::DataCacheNS

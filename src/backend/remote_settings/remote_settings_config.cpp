@@ -1,5 +1,6 @@
 #include "backend/remote_settings/remote_settings_config.h"
 
+#include "backend/networking/abstract_api_client.h"
 #include "backend/remote_settings/issues.h"
 #include "framework/logging/tarn_log.h"
 #include "identity/application_id_settings.h"
@@ -35,9 +36,7 @@ std::string RemoteSettingsConfig::DefaultBaselineText() const {
   return defaultBaselineData.IsObject() ? defaultBaselineData.Dump() : defaultBaselineData.AsString();
 }
 
-void RemoteSettingsConfig::OnLoaded() {
-  while (baseUrl.ends_with('/')) baseUrl.pop_back();
-}
+void RemoteSettingsConfig::OnLoaded() { baseUrl = Networking::Url::Trim(baseUrl); }
 
 void RemoteSettingsConfig::Validate() const {
   RequireField(webRequestTimeoutSeconds > 0, "webRequestTimeoutSeconds", "must be positive");

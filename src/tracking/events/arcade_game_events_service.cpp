@@ -8,6 +8,18 @@ namespace {
 
 using SessionTracker::SessionTrackerService;
 
+constexpr const char* ANALYTICS_EVENT_GAME_STARTED = "start game";
+constexpr const char* ANALYTICS_EVENT_GAME_ENDED = "end game";
+constexpr const char* ANALYTICS_PROPERTY_LEVEL = "level";
+constexpr const char* ANALYTICS_PROPERTY_MODE = "mode";
+constexpr const char* ANALYTICS_PROPERTY_SKIN_NAME = "skin name";
+constexpr const char* ANALYTICS_PROPERTY_LAST_CLEARED = "last_cleared";
+constexpr const char* ANALYTICS_PROPERTY_SCORE = "score";
+constexpr const char* ANALYTICS_PROPERTY_STATUS = "status";
+constexpr const char* ANALYTICS_PROPERTY_DEATH_ITEM = "death_item";
+constexpr const char* ANALYTICS_PROPERTY_COMPLETION = "completion";
+constexpr const char* ANALYTICS_PROPERTY_TIME = "time";
+
 constexpr const char* kNone = "NONE";
 constexpr int kFullCompletion = 100;
 
@@ -33,7 +45,9 @@ void ArcadeGameEventsService::StartGame(std::string modeName, int level, const s
                                         const ValueMap& customParameters) {
   const int lastCleared = GameModesHistory::Instance()->StartGame(modeName);
   _round = Round{std::move(modeName), level, _sessionTracker->GetTotalPlayTime()};
-  Send("start game", {{"skin name", skinName.value_or(kNone)}, {"last_cleared", lastCleared}}, customParameters);
+  Send(ANALYTICS_EVENT_GAME_STARTED,
+       {{ANALYTICS_PROPERTY_SKIN_NAME, skinName.value_or(kNone)}, {ANALYTICS_PROPERTY_LAST_CLEARED, lastCleared}},
+       customParameters);
 }
 
 void ArcadeGameEventsService::EndGameSuccess(float score, const ValueMap& customParameters) {
@@ -55,13 +69,13 @@ void ArcadeGameEventsService::EndGame(COMPLETION_STATUS status, float score,
     lastCleared =
         GameModesHistory::Instance()->EndGame(_round->mode, _round->level, status == COMPLETION_STATUS::COMPLETE);
   }
-  Send("end game",
-       {{"score", score},
-        {"status", status},
-        {"death_item", deathItem.value_or(kNone)},
-        {"completion", completionRate},
-        {"time", static_cast<float>(elapsed)},
-        {"last_cleared", lastCleared}},
+  Send(ANALYTICS_EVENT_GAME_ENDED,
+       {{ANALYTICS_PROPERTY_SCORE, score},
+        {ANALYTICS_PROPERTY_STATUS, status},
+        {ANALYTICS_PROPERTY_DEATH_ITEM, deathItem.value_or(kNone)},
+        {ANALYTICS_PROPERTY_COMPLETION, completionRate},
+        {ANALYTICS_PROPERTY_TIME, static_cast<float>(elapsed)},
+        {ANALYTICS_PROPERTY_LAST_CLEARED, lastCleared}},
        customParameters);
 }
 
@@ -72,8 +86,8 @@ void ArcadeGameEventsService::Send(std::string eventName, ValueMap parameters, c
 
 void ArcadeGameEventsService::SetEventContext(AnalyticsObject& item) const {
   if (!_round) return;
-  if (!_round->mode.empty()) item.SetParameter("mode", _round->mode);
-  if (_round->level >= 0) item.SetParameter("level", _round->level);
+  if (!_round->mode.empty()) item.SetParameter(ANALYTICS_PROPERTY_MODE, _round->mode);
+  if (_round->level >= 0) item.SetParameter(ANALYTICS_PROPERTY_LEVEL, _round->level);
 }
 
 }  // namespace Tarnic::Analytics

@@ -3,8 +3,21 @@
 #include "framework/services/services_manager.h"
 
 namespace Tarnic::Analytics {
+namespace {
 
 using SessionTracker::SessionTrackerService;
+
+constexpr const char* ANALYTICS_EVENT_MENU_OPEN = "open menu";
+constexpr const char* ANALYTICS_EVENT_MENU_CLOSE = "close menu";
+constexpr const char* ANALYTICS_EVENT_SHOW_POPUP = "show popup";
+constexpr const char* ANALYTICS_EVENT_CLOSE_POPUP = "close popup";
+constexpr const char* ANALYTICS_PROPERTY_MENU = "menu";
+constexpr const char* ANALYTICS_PROPERTY_ITEM_ID = "item_id";
+constexpr const char* ANALYTICS_PROPERTY_TIME = "time";
+constexpr const char* ANALYTICS_PROPERTY_POPUP = "popup";
+constexpr const char* ANALYTICS_PROPERTY_LOCATION = "location";
+
+}  // namespace
 
 ServiceTypeList NavigationEventsService::GetDependencyClasses() const {
   return {typeid(AnalyticsService), typeid(SessionTrackerService)};
@@ -14,7 +27,7 @@ Task<ServiceInitializationResponse> NavigationEventsService::AsyncInit() {
   _analytics = GetService<AnalyticsService>();
   _sessionTracker = GetService<SessionTrackerService>();
   _analytics->AddEventContextSetter("NavigationEventsService", this, [this](AnalyticsObject& item) {
-    if (!_lastOpenedMenuName.empty()) item.SetParameter("menu", _lastOpenedMenuName);
+    if (!_lastOpenedMenuName.empty()) item.SetParameter(ANALYTICS_PROPERTY_MENU, _lastOpenedMenuName);
   });
   co_return ServiceInitializationResponse::Success;
 }
@@ -29,23 +42,27 @@ void NavigationEventsService::OpenMenu(std::string menu, const ValueMap& additio
   if (!_lastOpenedMenuName.empty()) CloseMenu(_lastOpenedMenuName);
   _lastOpenedMenuName = std::move(menu);
   _lastOpenedMenuTime = PlayTime();
-  _analytics->SendEvent("open menu", DEFAULT_VALUE, additionalParams);
+  _analytics->SendEvent(ANALYTICS_EVENT_MENU_OPEN, DEFAULT_VALUE, additionalParams);
 }
 
 void NavigationEventsService::CloseMenu(const std::string& menu) {
   const float elapsed = PlayTime() - _lastOpenedMenuTime;
-  _analytics->SendEvent("close menu", elapsed, {{"time", elapsed}, {"item_id", menu}});
+  _analytics->SendEvent(ANALYTICS_EVENT_MENU_CLOSE, elapsed,
+                        {{ANALYTICS_PROPERTY_TIME, elapsed}, {ANALYTICS_PROPERTY_ITEM_ID, menu}});
 }
 
 void NavigationEventsService::ShowPopup(const std::string& name, const std::string& location) {
   _popupOpenTime[name] = PlayTime();
-  _analytics->SendEvent("show popup", DEFAULT_VALUE, {{"popup", name}, {"location", location}});
+  _analytics->SendEvent(ANALYTICS_EVENT_SHOW_POPUP, DEFAULT_VALUE,
+                        {{ANALYTICS_PROPERTY_POPUP, name}, {ANALYTICS_PROPERTY_LOCATION, location}});
 }
 
 void NavigationEventsService::ClosePopup(const std::string& name, const std::string& location) {
   const auto shown = _popupOpenTime.extract(name);
   const float elapsed = shown ? PlayTime() - shown.mapped() : -1;
-  _analytics->SendEvent("close popup", DEFAULT_VALUE, {{"popup", name}, {"location", location}, {"time", elapsed}});
+  _analytics->SendEvent(
+      ANALYTICS_EVENT_CLOSE_POPUP, DEFAULT_VALUE,
+      {{ANALYTICS_PROPERTY_POPUP, name}, {ANALYTICS_PROPERTY_LOCATION, location}, {ANALYTICS_PROPERTY_TIME, elapsed}});
 }
 
 float NavigationEventsService::PlayTime() const { return static_cast<float>(_sessionTracker->GetTotalPlayTime()); }

@@ -41,7 +41,10 @@ class GamePerformanceTracker final : public Service, public IServiceWithDependen
 
   /// Counts the frames from now on under that name.
   void SetNewContext(std::string_view name);
+  /// Reports every context that has frames, and starts them all afresh.
+  void SendEvents();
   void ForceSendEvents() { SendEvents(); }
+  void TrackEvent(const Context& context) const;
 
   void OnUpdate(float frameSeconds);
   void OnApplicationPause(bool isPaused);
@@ -52,9 +55,6 @@ class GamePerformanceTracker final : public Service, public IServiceWithDependen
   [[nodiscard]] static std::string GetTrackingData(const ValueMap& parameters);
 
  private:
-  void SendEvents();
-  void TrackEvent(const Context& context) const;
-
   Ref<Analytics::AnalyticsService> _analytics;
   Ref<GamePerformanceTrackerConfig> _config;
   Ref<Component> _updater;

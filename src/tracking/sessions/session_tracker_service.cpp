@@ -23,6 +23,16 @@ using DateUtilities::OnlineDateService;
 using GameTimer::GameTimerService;
 namespace SessionEvents = SessionEventsNS::SessionEvents;
 
+constexpr const char* ANALYTICS_ATTRIBUTE_SESSION_PLAY_TIME = "session_play_time";
+constexpr const char* ANALYTICS_ATTRIBUTE_TOTAL_PLAY_TIME = "total_play_time";
+constexpr const char* ANALYTICS_ATTRIBUTE_SESSION_ID = "session_id";
+constexpr const char* ANALYTICS_ATTRIBUTE_SESSION_NUMBER = "session_number";
+constexpr const char* ANALYTICS_ATTRIBUTE_INSTALL_DATE = "install_date";
+constexpr const char* ANALYTICS_ATTRIBUTE_INSTALL_VERSION = "install_version";
+constexpr const char* ANALYTICS_USER_PROPERTY_NB_SESSIONS = "nb_sessions";
+constexpr const char* ANALYTICS_USER_PROPERTY_LAST_SESSION_DATE = "last_session_date";
+constexpr const char* ANALYTICS_USER_PROPERTY_INSTALL_BUILD = "install_build";
+
 std::string DateText(DateTime utc) { return utc.Format("yyyy-MM-dd'T'HH:mm:ss'Z'"); }
 
 }  // namespace
@@ -55,9 +65,9 @@ Task<ServiceInitializationResponse> SessionTrackerService::AsyncInit() {
   ServicesManagerEvents::OnForceNewSession().Add(this, &SessionTrackerService::OnForceNewSession);
   UpdateSessionData();
 
-  _services->analytics->SetUserProperty("install_date", DateText(GetInstallDateUtc()));
-  _services->analytics->SetUserProperty("install_version", _playerActivity.InstallVersion());
-  _services->analytics->SetUserProperty("install_build", _playerActivity.InstallBuildNumber());
+  _services->analytics->SetUserProperty(ANALYTICS_ATTRIBUTE_INSTALL_DATE, DateText(GetInstallDateUtc()));
+  _services->analytics->SetUserProperty(ANALYTICS_ATTRIBUTE_INSTALL_VERSION, _playerActivity.InstallVersion());
+  _services->analytics->SetUserProperty(ANALYTICS_USER_PROPERTY_INSTALL_BUILD, _playerActivity.InstallBuildNumber());
   co_return ServiceInitializationResponse::Success;
 }
 
@@ -121,8 +131,8 @@ void SessionTrackerService::UpdateSessionData() {
   _playerActivity.nbSessions = SaturatingCast<int>(std::int64_t{_playerActivity.nbSessions} + 1);
   SavePlayerActivity();
 
-  _services->analytics->SetUserProperty("nb_sessions", _playerActivity.nbSessions);
-  _services->analytics->SetUserProperty("last_session_date", DateText(_sessionStartDate));
+  _services->analytics->SetUserProperty(ANALYTICS_USER_PROPERTY_NB_SESSIONS, _playerActivity.nbSessions);
+  _services->analytics->SetUserProperty(ANALYTICS_USER_PROPERTY_LAST_SESSION_DATE, DateText(_sessionStartDate));
 }
 
 void SessionTrackerService::ResetSessionData(std::string_view cause) {
@@ -161,12 +171,12 @@ void SessionTrackerService::OnFocusChanged(bool focusIsOn) {
 void SessionTrackerService::OnForceNewSession() { ResetSessionData(RESET_CAUSE_RESET_SERVICES); }
 
 void SessionTrackerService::SetEventContext(Analytics::AnalyticsObject& item) {
-  item.SetParameter("session_play_time", GetSessionPlayTime());
-  item.SetParameter("total_play_time", SaturatingCast<int>(_playerActivity.totalPlaytime));
-  item.SetParameter("session_id", _sessionId);
-  item.SetParameter("session_number", _playerActivity.nbSessions);
-  item.SetParameter("install_date", DateText(GetInstallDateUtc()));
-  item.SetParameter("install_version", _playerActivity.InstallVersion());
+  item.SetParameter(ANALYTICS_ATTRIBUTE_SESSION_PLAY_TIME, GetSessionPlayTime());
+  item.SetParameter(ANALYTICS_ATTRIBUTE_TOTAL_PLAY_TIME, SaturatingCast<int>(_playerActivity.totalPlaytime));
+  item.SetParameter(ANALYTICS_ATTRIBUTE_SESSION_ID, _sessionId);
+  item.SetParameter(ANALYTICS_ATTRIBUTE_SESSION_NUMBER, _playerActivity.nbSessions);
+  item.SetParameter(ANALYTICS_ATTRIBUTE_INSTALL_DATE, DateText(GetInstallDateUtc()));
+  item.SetParameter(ANALYTICS_ATTRIBUTE_INSTALL_VERSION, _playerActivity.InstallVersion());
 }
 
 }  // namespace Tarnic::SessionTracker

@@ -1,5 +1,6 @@
 #include "backend/remote_settings/remote_settings_controller.h"
 #include "support/backend/remote_settings_test.h"
+#include "support/engine/loopback_server.h"
 
 namespace Tarnic::RemoteSettings {
 namespace {
@@ -185,6 +186,22 @@ TEST_F(OnlineRemoteSettings, ADamagedStoredCopyIsDownloadedAgainDespiteItsTag) {
 
   Relaunch();
   EXPECT_THAT(Remote().InitIssues(), ElementsAre("SEGMENTATION_FILE_MODIFIED", "CONFIG_FILE_NOT_MODIFIED"));
+}
+
+TEST_F(OnlineRemoteSettings, ARefreshThatGetsNoDocumentKeepsTheOneItHas) {
+  Testing::LoopbackServer server;
+  StartServices();
+  baseline.url = server.Url("/document");
+  Publish();
+  Store().SetObject("RemoteSettingsPickedData_baseline_base", CachedRemoteFile{.data = "damaged"});
+
+  for (const std::string& body : {std::string(), std::string(100'000, 'x')}) {
+    server.Reply("/document", {200, body});
+    Await(Remote().ForceRefresh());
+    EXPECT_EQ(Offer(), "base");
+    EXPECT_EQ(Remote().InitIssues().back(), "MISSING_CONFIG_FILE");
+  }
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(::testing::SizeIs(::testing::Lt(1000U)))) << "the body is cut for the log";
 }
 
 TEST_F(OnlineRemoteSettings, AGroupSticksOnEveryDeviceUntilItsTestEnds) {
