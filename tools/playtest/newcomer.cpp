@@ -42,7 +42,8 @@ bool IsInFreePark() {
 void ReachFreePark(Player& player) {
   const double deadline = Time::Real() + kStuckSeconds;
   while (!IsInFreePark()) {
-    const std::vector<Target> targets = FindTargets();
+    std::vector<Target> targets = FindTargets();
+    std::erase_if(targets, [](const Target& target) { return target.name == "OpenEditor"; });  // invisible, for staff
     if (Time::Real() > deadline || Runtime::Current().IsQuitRequested()) {
       std::vector<std::string> names;
       for (const Target& target : targets) names.push_back(target.name);

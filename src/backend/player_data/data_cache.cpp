@@ -5,7 +5,9 @@
 #include "backend/player_data/data_cache_patcher.h"
 #include "engine/core/quit_wait.h"
 #include "engine/core/runtime.h"
+#include "engine/scene/scene_object.h"
 #include "framework/services/services_manager.h"
+#include "framework/staff/tarnicer_checker.h"
 
 namespace Tarnic::DataCacheNS {
 namespace {
@@ -29,6 +31,7 @@ Task<ServiceInitializationResponse> DataCache::AsyncInit() {
   _local = GetService<DataCacheLocal>();
   _controller = std::make_unique<DataCacheController>(_local, GetService<TarnLogin>());
   _patcher = std::make_unique<DataCachePatcher>(_local, *_controller);
+  _commands = TarnicerChecker::CreateStaffCommands(kCommandsTemplate);
 
   if (config->fetchOnlineDataAtStart) {
     _wasAbleToFetchData = co_await FetchData();
@@ -50,6 +53,7 @@ void DataCache::ResetService() {
   CancelTasks();
   _wasAbleToFetchData = false;
   if (_controller) _controller->Dispose();
+  if (_commands) _commands->Destroy();
   Runtime::Current().focusChanged.RemoveAll(this);
   Runtime::Current().quitting.RemoveAll(this);
 }

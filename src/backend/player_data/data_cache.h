@@ -12,6 +12,10 @@
 #include "framework/services/service.h"
 #include "storage/data_cache_local.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Tarnic::DataCacheNS {
 
 class DataCacheController;
@@ -25,6 +29,9 @@ class DataCache final : public Service, public IServiceWithDependencies, public 
  public:
   template <class K, class V>
   using Dictionary = DataCacheLocalNS::DataCacheLocal::Dictionary<K, V>;
+
+  /// The template of the staff command, made at the start where the staff program has registered it.
+  static constexpr std::string_view kCommandsTemplate = "DataCacheDebug";
 
   DataCache();
   ~DataCache() override;
@@ -102,6 +109,7 @@ class DataCache final : public Service, public IServiceWithDependencies, public 
   Ref<DataCacheLocalNS::DataCacheLocal> _local;
   std::unique_ptr<DataCacheController> _controller;
   std::unique_ptr<DataCachePatcher> _patcher;
+  Ref<SceneObject> _commands;
   bool _wasAbleToFetchData = false;
 };
 

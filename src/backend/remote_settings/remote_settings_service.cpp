@@ -2,7 +2,7 @@
 
 #include "backend/remote_settings/remote_settings_config.h"
 #include "backend/remote_settings/remote_settings_controller.h"
-#include "engine/scene/templates.h"
+#include "engine/scene/scene_object.h"
 #include "framework/services/services_manager.h"
 #include "framework/staff/tarnicer_checker.h"
 
@@ -30,10 +30,7 @@ Task<ServiceInitializationResponse> RemoteSettingsService::AsyncInit() {
       GetService<GeoLocationService>(), GetService<OnlineDateService>()});
   const ServiceInitializationResponse response = co_await _controller->Init();
 
-  const bool hasStaffCommands = TarnicerChecker::IsTarnicer() && Templates().Find(kCommandsTemplate);
-  if (response.Status() == ServiceStatus::SUCCESS && hasStaffCommands) {
-    _commands = &Templates().Instantiate(kCommandsTemplate);
-  }
+  if (response.Status() == ServiceStatus::SUCCESS) _commands = TarnicerChecker::CreateStaffCommands(kCommandsTemplate);
   co_return response;
 }
 

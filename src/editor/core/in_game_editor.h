@@ -72,8 +72,9 @@ class InGameEditor final : public SettingsAsset, public Utils::ISettingsAssetSin
   void InvokeMethodPopup();
   void InvokeMethodPopup(bool isShown);
 
- private:
   void OnInit() override {}
+
+ private:
   void OnGameStart();
   void UpdatePreferenceView();
 

@@ -136,7 +136,8 @@ Theme::Dialog AddDialog(const Node& parent, const std::string& name, const std::
 }
 
 Element<UiImage> AddToast(const Node& parent, const std::string& name, const std::string& text) {
-  const auto toast = Theme::AddBox(parent, name, FramedBox(kRaised, BoxStyle::kRound)).Height(44).Row(kGap, {18, 0});
+  const auto toast =
+      Theme::AddBox(parent, name, FramedBox(Color::Hex(0x14432E), BoxStyle::kRound)).Height(44).Row(kGap, {18, 0});
   Tool::AddIcon(toast, "check", 20, kSuccess);
   Tool::AddText(toast, "Text", text);
   return toast.Pin(Theme::kBottom, 0, 2 * kBarHeight + kMargin).Hidden();

@@ -14,6 +14,10 @@ void TarnicerChecker::OnGameStart() {
   if (settings && settings->enforceAndroid) Templates().Instantiate(kWarningTemplate).KeepAcrossLoads();
 }
 
+Ref<SceneObject> TarnicerChecker::CreateStaffCommands(std::string_view templateName) {
+  return IsTarnicer() && Templates().Find(templateName) ? &Templates().Instantiate(templateName) : nullptr;
+}
+
 void IsTarnicerToggle::OnCreate() { Object().SetActive(TarnicerChecker::IsTarnicer()); }
 
 }  // namespace Tarnic::Staff

@@ -27,6 +27,8 @@ inline constexpr std::string_view kWarningTemplate = "IsTarnicer/IsTarnicerAndro
 [[nodiscard]] bool IsTarnicer(std::string_view gameAccountId = {});
 /// Call once when the game starts: creates `kWarningTemplate`, kept across scene loads, if the settings ask for it.
 void OnGameStart();
+/// The object of a service's staff commands, from the template that the staff program registers; elsewhere null.
+[[nodiscard]] Ref<SceneObject> CreateStaffCommands(std::string_view templateName);
 
 }  // namespace TarnicerChecker
 
