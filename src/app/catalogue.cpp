@@ -28,6 +28,7 @@
 #include "framework/services/service_types.h"
 #include "framework/tasks/main_thread_executor.h"
 #include "game/entry_scene/entry_scene.h"
+#include "game/offers/come_back/local_notification_trigger.h"
 #include "game/scenes/park_scene.h"
 #include "identity/application_id_service.h"
 #include "identity/identity_manager.h"
@@ -105,6 +106,7 @@ void RegisterCatalogue() {
   RegisterTemplates();
   RegisterExposedClasses();
   Tarnic::AssetLoading::SpriteAtlasRequestHandler::Initialize();
+  LocalNotificationTrigger::ListenForComeBacks();
 }
 
 }  // namespace Vantoly

@@ -7,7 +7,9 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/world/camera.h"
 #include "game/economy/currency_controller.h"
+#include "game/offers/boosts/x2_money_popup_manager.h"
 #include "game/park/ascend_controller.h"
+#include "game/park/game_controller.h"
 #include "game/shops/shop_behaviour.h"
 #include "playtest/newcomer.h"
 #include "playtest/targets.h"
@@ -22,6 +24,7 @@ using PriceTable::ParkModel;
 constexpr double kPanelSeconds = 0.45;
 constexpr double kTapSeconds = 0.1;
 constexpr int kMaxDrags = 10;
+constexpr double kDoubleMoneyCheckSeconds = 600;
 
 /// The buttons that lead to a line's next level; the last one buys it.
 std::vector<std::string> WayToBuy(const Line& line) {
@@ -41,17 +44,20 @@ Vec2 ScreenSize() { return GetPlatform().Screen().size; }
 
 }  // namespace
 
-KeenPlayer::KeenPlayer(Player& player)
+KeenPlayer::KeenPlayer(Player& player, bool takesOffers)
     : _player(player),
       _park(IdleFeaturesLevelsPricesScriptable::Instance()),
-      _nextShopRound(Time::Real() + ParkModel::kShopRoundSeconds) {}
+      _nextShopRound(Time::Real() + ParkModel::kShopRoundSeconds),
+      _takesOffers(takesOffers) {}
 
 void KeenPlayer::Play(double seconds) {
   const double end = Time::Real() + seconds;
+  if (_takesOffers) TapInPanel("WatchWelcomeBack");
   for (ReachFreePark(_player); Time::Real() < end; ReachFreePark(_player)) TakeTurn();
 }
 
 void KeenPlayer::TakeTurn() {
+  if (_takesOffers && TakeOffer()) return;
   const double money = TakeStock();
   if (_park.ShouldAscend(money)) return Ascend();
   if (Time::Real() >= _nextShopRound) return CollectShops();
@@ -80,6 +86,23 @@ void KeenPlayer::CollectShops() {
       DragToMiddle(pixel);
     }
   }
+}
+
+bool KeenPlayer::TakeOffer() {
+  if (Time::Real() >= _nextDoubleMoneyCheck) {
+    _nextDoubleMoneyCheck = Time::Real() + kDoubleMoneyCheckSeconds;
+    const double timeLeft = GameController::Instance()->X2MoneyPopupManager().GetTimeLeft();
+    if (timeLeft < 2 * kDoubleMoneyCheckSeconds && TakeOffer("DoubleMoney")) return true;
+  }
+  return TakeOffer("Vip") || TakeOffer("QuickBuses") || TakeOffer("BigBus") || TakeOffer("Gates");
+}
+
+/// The way back to the free park sits the ad out.
+bool KeenPlayer::TakeOffer(const std::string& name) {
+  if (!_player.TryTap("Open" + name)) return false;
+  _player.RunSeconds(kPanelSeconds);
+  TapInPanel("Watch" + name);
+  return true;
 }
 
 double KeenPlayer::TakeStock() {

@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "ads/fake/fake_ads_displayer.h"
 #include "engine/core/time.h"
-#include "game/hud/ui_controller.h"
+#include "engine/scene/scene_manager.h"
+#include "game/economy/online_clock.h"
 #include "game/park/game_controller.h"
-#include "game/tutorial/onboarding_manager.h"
 #include "playtest/targets.h"
 
 namespace Playtest {
@@ -20,7 +21,13 @@ constexpr double kReadingSeconds = 0.3;
 /// How the names of the buttons that lead onward begin, the most welcome first.
 constexpr std::string_view kWaysOn[] = {"ConsentAcceptAll", "RatingRemind", "Tutorial", "Claim", "Close"};
 
+bool IsAdCountingDown() {
+  const Ref<Tarnic::Ads::FakeAdsDisplayer> ad = Scenes().Find<Tarnic::Ads::FakeAdsDisplayer>();
+  return ad && ad->IsCountingDown();
+}
+
 std::optional<Target> FindWayOn(const std::vector<Target>& targets) {
+  if (IsAdCountingDown()) return std::nullopt;
   for (const std::string_view way : kWaysOn) {
     for (const Target& target : targets) {
       if (target.name.starts_with(way)) return target;
@@ -35,8 +42,10 @@ std::optional<Target> FindWayOn(const std::vector<Target>& targets) {
 
 bool IsInFreePark() {
   const Ref<GameController> game = GameController::Instance();
-  return game && game->IsInGame() && !game->UiController().IsInUI() && !OnboardingManager::Instance()->IsInTuto() &&
-         FindTarget("OpenAnimals") && FindTarget("OpenBuses");
+  // While the clock is being set, a greeting may be on its way.
+  return game && game->IsInGame() && game->IsScreenFree() &&
+         OnlineClock::Instance()->status != OnlineClockStatus::Fetching && FindTarget("OpenAnimals") &&
+         FindTarget("OpenBuses");
 }
 
 void ReachFreePark(Player& player) {

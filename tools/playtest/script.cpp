@@ -128,7 +128,11 @@ void Script::RunLine(std::string_view line) {
       {"type", [&] { _player.Type(arguments.TakeText()); }},
       {"away", [&] { _player.StayAway(arguments.TakeSeconds()); }},
       {"start", [&] { ReachFreePark(_player); }},
-      {"autoplay", [&] { KeenPlayer(_player).Play(arguments.TakeSeconds()); }},
+      {"autoplay",
+       [&] {
+         const bool takesOffers = arguments.TakeFlag("ads");
+         KeenPlayer(_player, takesOffers).Play(arguments.TakeSeconds());
+       }},
       {"monkey", [&] { PlayAtRandom(_player, arguments.TakeSeconds()); }},
       {"shot", [&] { Shoot(arguments.TakeText()); }},
       {"tappable", [&] { PrintTappable(); }},

@@ -26,6 +26,7 @@ class FakeAdsDisplayer final : public Component {
 
   void Init(AD_TYPE adType);
   void CloseAd();
+  [[nodiscard]] bool IsCountingDown() const { return _timeLeft > 0; }
 
  private:
   Routine PrintFullScreen();

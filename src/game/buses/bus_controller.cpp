@@ -9,6 +9,7 @@
 #include "game/economy/idle_features_levels_prices_scriptable.h"
 #include "game/economy/static_strings.h"
 #include "game/hud/ui_controller.h"
+#include "game/offers/boosts/gates_popup_manager.h"
 #include "game/park/purchases.h"
 #include "game/sound/sound_manager.h"
 #include "game/visitors/crowd_controller.h"
@@ -69,6 +70,7 @@ void BusController::SendRegularBus() {
 void BusController::SendSuperBus() {
   _superBusCalled = false;
   Send(_superBusAnimator);
+  _gatesPopupManager->ShowOrRefreshPopup();
 }
 
 void BusController::Send(const Ref<Animator>& bus) {

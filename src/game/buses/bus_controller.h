@@ -17,6 +17,7 @@ namespace Vantoly {
 
 class CrowdController;
 class CurrencyController;
+class GatesPopupManager;
 class IdleFeature;
 class IdleFeaturesLevelsPricesScriptable;
 class UiController;
@@ -70,6 +71,7 @@ class BusController final : public Component {
 
   Ref<CrowdController> _crowdController;
   Ref<CurrencyController> _currencyController;
+  Ref<GatesPopupManager> _gatesPopupManager;
   Ref<UiController> _uiController;
   IdleFeaturesLevelsPricesScriptable* _busesStat = nullptr;
   std::vector<Ref<Animator>> _busAnimators;

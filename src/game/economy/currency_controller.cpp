@@ -31,7 +31,6 @@ void CurrencyController::Wire(Ref<AscendController> ascendController, Ref<UiCont
 
 void CurrencyController::Init() {
   Slot<Ref<CurrencyController>>() = this;
-  _hasDoubleMoneyEnabled = false;
   _currentTicketMultiplier = _ascendController->GetCurrentMultiplier();
   _currentMoney = ReadStoredMoney();
 

@@ -18,7 +18,7 @@ class CurrencyController final : public Component {
   [[nodiscard]] static Ref<CurrencyController> Instance();
 
   void Wire(Ref<AscendController> ascendController, Ref<UiController> uiController);
-  /// At the park's start and after each ascend. It switches double money off.
+  /// At the park's start and after each ascend. Double money carries on.
   void Init();
   /// Back to no money, stored at once.
   void Reset();

@@ -28,6 +28,7 @@ Task<bool> OnlineClock::Init() {
   if (_synchronised.IsDone()) _synchronised = {};
   status = OnlineClockStatus::Fetching;
   timeStamp = GetCurrentTimeStamp();
+  _keepsSavedTime = true;
   Synchronise().Forget();
   return _synchronised.GetTask();
 }
@@ -48,6 +49,7 @@ Task<> OnlineClock::Synchronise() {
   } else {
     status = OnlineClockStatus::Offline;
     timeStamp = GetCurrentTimeStamp();
+    ReleaseSavedTime();
     AnalyticsManager::ClockFail(kSourceNumber);
   }
   _synchronised.SetResult(isConnected);
@@ -81,6 +83,7 @@ Task<HttpFields> OnlineClock::DownloadHeaders(OwnedBy /*owner*/, std::string url
 }
 
 void OnlineClock::SaveCurrentTime() {
+  if (_keepsSavedTime && GetLastSavedTimestamp() >= 0) return;
   if (status != OnlineClockStatus::Connected || timeStamp < kEarliestPlausibleTime) timeStamp = GetCurrentTimeStamp();
   if (std::abs(timeStamp) < 0.1) return;
   LocalStore().SetString(lastTimestampSavedKey, ShortestText(timeStamp));

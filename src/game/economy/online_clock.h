@@ -37,7 +37,10 @@ class OnlineClock final : public SceneSingleton<OnlineClock> {
   /// Fails when the request does or the body is empty.
   static Task<HttpFields> DownloadHeaders(OwnedBy owner, std::string url, double timeoutSeconds);
 
+  /// From the start of a synchronisation until it fails or `ReleaseSavedTime` is called, a time that is stored stays:
+  /// it marks an absence that has not been paid for yet.
   void SaveCurrentTime();
+  void ReleaseSavedTime() { _keepsSavedTime = false; }
   /// -1 when none is stored.
   [[nodiscard]] static double GetLastSavedTimestamp();
   /// 0 when none is stored.
@@ -61,6 +64,7 @@ class OnlineClock final : public SceneSingleton<OnlineClock> {
   Task<> Synchronise();
 
   TaskCompletionSource<bool> _synchronised;
+  bool _keepsSavedTime = false;
 };
 
 }  // namespace Vantoly

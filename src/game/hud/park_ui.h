@@ -50,8 +50,6 @@ struct ParkUi {
   Ref<SceneObject> offerColumn;
   /// A full-screen layer over the panels and under the tutorial, for the full popups.
   Ref<SceneObject> popupLayer;
-  /// The column of the settings panel's rows.
-  Ref<SceneObject> settingsColumn;
 };
 
 /// Builds the HUD, every panel and the tutorial's overlay as a canvas in `scene`.

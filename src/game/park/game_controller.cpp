@@ -11,6 +11,10 @@
 #include "game/enclosures/enclos_controller.h"
 #include "game/entry/entry_queue_controller.h"
 #include "game/hud/ui_controller.h"
+#include "game/offers/ads/vanto_ads_manager.h"
+#include "game/offers/boosts/vip_popup_manager.h"
+#include "game/offers/boosts/x2_money_popup_manager.h"
+#include "game/offers/come_back/welcome_back_manager.h"
 #include "game/park/ascend_controller.h"
 #include "game/park/park_size.h"
 #include "game/park/static_wait_for_seconds.h"
@@ -64,7 +68,13 @@ void GameController::Init() {
   _fxController->Init();
   if (!_onboardingManager->IsInTuto()) EndTuto();
   _miniShopController->Init();
+  _x2MoneyPopupManager->Init();
   _currencyController->TicketCostChange(_enclosController->GetAllTicketCost());
+  _welcomeBackManager->Init();
+}
+
+bool GameController::IsScreenFree() const {
+  return !_isAscending && !_uiController->IsInUI() && !_onboardingManager->IsInTuto();
 }
 
 void GameController::Update() {
@@ -74,6 +84,7 @@ void GameController::Update() {
   _entryQueueController->UpdateEntryQueue();
   _busController->UpdateBus();
   _miniShopController->UpdateShops();
+  _x2MoneyPopupManager->Updatex2Money();
 }
 
 void GameController::PhysicsStep() {
@@ -93,7 +104,15 @@ void GameController::GetEnoughMoneyIndex(int index) {
 
 void GameController::SetCameraTutoPosition(Vec3 position) { _playerController->SetCameraTuto(position); }
 
-void GameController::EndTuto() { _entryQueueController->SetGoldenGate(true); }
+void GameController::EndTuto() {
+  _rewardPopupManager->Init();
+  _vipPopupManager->Init();
+  _entryQueueController->SetGoldenGate(true);
+}
+
+void GameController::ForceShowGDPRPopup() {
+  if (const Ref<VantoAdsManager> ads = VantoAdsManager::Instance()) ads->ShowGDPR();
+}
 
 void GameController::SetCelebration(int index, Vec3 position, bool pallierChange, int pallierLevel) {
   _playerController->MouseUp();
@@ -120,6 +139,7 @@ void GameController::NextAscend(int /*newAscend*/) { Ascend(); }
 Routine GameController::Ascend() {
   if (std::exchange(_isAscending, true)) co_return;
 
+  _welcomeBackManager->Settle();  // what the old park earned stays with it
   _uiController->NextAscend();
   co_await wfs0_3;
   co_await wfs0_3;
@@ -148,7 +168,9 @@ void GameController::ResetPark() {
   _enclosController->Reset();
   _playerController->Reset(_ascendController->GetCurrentAscend());
   _currencyController->Reset();
+  _vipPopupManager->Reset();
   _miniShopController->Reset();
+  _rewardPopupManager->Reset();
 }
 
 void GameController::RestartPark() {
@@ -161,6 +183,8 @@ void GameController::RestartPark() {
   _currencyController->Init();
   _currencyController->TicketCostChange(_enclosController->GetAllTicketCost());
   _fxController->Init();
+  _rewardPopupManager->Init();
+  _vipPopupManager->Init();
   _miniShopController->Init();
 }
 

@@ -11,6 +11,7 @@ class AscendController;
 class BusController;
 class CrowdController;
 class CurrencyController;
+class DailyRewardManager;
 class EnclosController;
 class EntryQueueController;
 class FxController;
@@ -18,7 +19,11 @@ class IdleFeaturesLevelsPricesScriptable;
 class MiniShopController;
 class OnboardingManager;
 class PlayerController;
+class RewardPopupManager;
 class UiController;
+class VIPPopupManager;
+class WelcomeBackManager;
+class x2MoneyPopupManager;
 
 /// The root of the park: starts every controller in order, drives them each frame, runs the celebration view and
 /// rebuilds the park after an ascend.
@@ -31,11 +36,15 @@ class GameController final : public Component {
   /// While false nothing moves: no visitors, buses, lanes, shops or camera.
   void SetInGame(bool inGame) { _inGame = inGame; }
   [[nodiscard]] bool IsInGame() const { return _inGame; }
+  /// The park is in view, with no tutorial, ascend, panel or popup over it.
+  [[nodiscard]] bool IsScreenFree() const;
 
   /// Tops the money up to the price of one of the tutorial's four purchases.
   void GetEnoughMoneyIndex(int index);
   void SetCameraTutoPosition(Vec3 position);
+  /// Starts the offers and gilds the gate.
   void EndTuto();
+  static void ForceShowGDPRPopup();
 
   /// Opens the celebration of a new animal, or of a new tier when `pallierChange`.
   void SetCelebration(int index, Vec3 position, bool pallierChange, int pallierLevel);
@@ -55,6 +64,10 @@ class GameController final : public Component {
   [[nodiscard]] Vantoly::CurrencyController& CurrencyController() const { return *_currencyController; }
   [[nodiscard]] Vantoly::EntryQueueController& EntryQueueController() const { return *_entryQueueController; }
   [[nodiscard]] Vantoly::BusController& BusController() const { return *_busController; }
+  [[nodiscard]] Vantoly::WelcomeBackManager& WelcomeBackManager() const { return *_welcomeBackManager; }
+  [[nodiscard]] Vantoly::RewardPopupManager& RewardPopupManager() const { return *_rewardPopupManager; }
+  [[nodiscard]] Vantoly::DailyRewardManager& DailyRewardManager() const { return *_dailyRewardManager; }
+  [[nodiscard]] x2MoneyPopupManager& X2MoneyPopupManager() const { return *_x2MoneyPopupManager; }
   [[nodiscard]] Vantoly::IdleFeaturesLevelsPricesScriptable& IdleFeaturesLevelsPricesScriptable() const {
     return *idleFeaturesLevelsPricesScriptable;
   }
@@ -76,6 +89,11 @@ class GameController final : public Component {
   Ref<Vantoly::EntryQueueController> _entryQueueController;
   Ref<Vantoly::BusController> _busController;
   Ref<CrowdController> _crowdController;
+  Ref<Vantoly::WelcomeBackManager> _welcomeBackManager;
+  Ref<Vantoly::DailyRewardManager> _dailyRewardManager;
+  Ref<Vantoly::RewardPopupManager> _rewardPopupManager;
+  Ref<VIPPopupManager> _vipPopupManager;
+  Ref<x2MoneyPopupManager> _x2MoneyPopupManager;
   Ref<MiniShopController> _miniShopController;
   Ref<FxController> _fxController;
   Ref<AscendController> _ascendController;

@@ -18,6 +18,7 @@ class IdleFeaturesLevelsPricesScriptable;
 class MiniShopController;
 class PlayerController;
 class ShopBehaviour;
+class VIPBoatBehaviour;
 
 /// Lays the park scene out from its plan, one area at a time. It is the controllers' friend, because it alone sets the
 /// references and the tuning that they take from the scene.
@@ -60,6 +61,10 @@ class ParkBuilder {
   void AddFireworks();
   void AddCelebrationView();
 
+  // park_offers.cpp
+  void AddBoostOffers();
+  void AddComeBackRewards();
+
   Scene& _scene;
   const ParkPlan& _plan;
   IdleFeaturesLevelsPricesScriptable& _prices;
@@ -68,6 +73,8 @@ class ParkBuilder {
   Ref<CrowdController> _crowd;
   Ref<MiniShopController> _shops;
   Ref<FxController> _fx;
+  Ref<Animator> _gatesAnimator;
+  Ref<VIPBoatBehaviour> _vipBoat;
   ParkLandmarks _landmarks;
   ParkUi _ui;
 };

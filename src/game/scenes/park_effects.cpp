@@ -8,7 +8,6 @@
 #include "engine/world/particle_system.h"
 #include "engine/world/world_text.h"
 #include "game/camera/player_controller.h"
-#include "game/effects/fire_work_behaviour.h"
 #include "game/effects/fx_controller.h"
 #include "game/park/game_controller.h"
 #include "game/park/park_size.h"
@@ -47,21 +46,6 @@ WorldText& AddMoneyText(SceneObject& pool) {
       .Track<float>({{0.7f, 1}, {kSeconds, 0}},
                     [&text](float alpha) { text.SetColor(Color::White().WithAlpha(alpha)); });
   return text;
-}
-
-void AddFireworkSounds(SceneObject& fireworks) {
-  const auto addPlayer = [&](const std::vector<std::string>& clips) -> AudioSourcePlayer& {
-    AudioSourcePlayer& player = fireworks.AddChild(clips.front()).Add<AudioSourcePlayer>(clips);
-    player.volume = 0.5f;
-    player.pitchDifference = 0.08f;
-    return player;
-  };
-  FireWorkBehaviour& sounds = fireworks.Add<FireWorkBehaviour>();
-  sounds.minExplosionDelay = 0.6f;
-  sounds.maxExplosionDelay = 1.8f;
-  sounds.woosh = addPlayer({"firework_woosh"});
-  sounds.paf = addPlayer({"firework_paf_1", "firework_paf_2"});
-  sounds.sparkles = addPlayer({"firework_sparkles"});
 }
 
 /// A present as big as an enclosure. It shakes, throws its lid and sinks away.

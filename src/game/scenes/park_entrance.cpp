@@ -42,6 +42,26 @@ AnimatorState& AddRoute(Animator& animator, SceneObject& vehicle, const RoutePla
       .Position(vehicle, {{0, from}, {route.arrivalSeconds, stop, Ease::OutQuad}});
 }
 
+/// From "OpenTheGates" to "CloseTheGates" balloons fly at the gate's towers, under fireworks.
+Animator& AddOpenGatesShow(SceneObject& gates, float width) {
+  SceneObject& show = AddHidden(gates, "OpenGatesShow");
+  AddFireworkSounds(show);
+  AddParticles(show, "Confetti", ParticleEffect::Confetti(), 1.6f).SetLocalPosition({0, 4, 0}).SetActive(true);
+
+  Animator& animator = gates.Add<Animator>();
+  animator.AddState("Closed").Active(show, {{0, false}});
+  AnimatorState& open = animator.AddState("Open", 0.6f).Active(show, {{0, true}});
+  AnimatorState& closing = animator.AddState("Closing", 0.3f).Then("Closed");
+  for (const float x : {-width / 2, width / 2}) {
+    show.AddChild("Launcher").SetLocalPosition({x, 0, 0}).Add<ParticleSystem>(ParticleEffect::Fireworks());
+    SceneObject& balloons = show.AddChild("Balloons").SetLocalPosition({x, 0, -1.8f});
+    AddMoving(balloons, "balloons", 2);
+    open.UniformScale(balloons, {{0, 0}, {0.6f, 1, Ease::OutBack}});
+    closing.UniformScale(balloons, {{0, 1}, {0.3f, 0}});
+  }
+  return animator.OnTrigger("OpenTheGates", "Open").OnTrigger("CloseTheGates", "Closing");
+}
+
 }  // namespace
 
 void ParkBuilder::AddGates() {
@@ -55,12 +75,7 @@ void ParkBuilder::AddGates() {
   _park.entryQueue->_goldenGate = AddStill(gates, "golden_gate");
   _park.entryQueue->_goldenGate->SetActive(false);
   for (int lane = 0; lane < std::ssize(entrance.lanes); ++lane) AddLane(gates, lane);
-
-  SceneObject& fireworks = AddParticles(gates, "OpenGatesFireworks", ParticleEffect::Fireworks());
-  Animator& animator = gates.Add<Animator>();
-  animator.AddState("Closed").Active(fireworks, {{0, false}});
-  animator.AddState("Open").Active(fireworks, {{0, true}});
-  animator.OnTrigger("OpenTheGates", "Open").OnTrigger("CloseTheGates", "Closed");
+  _gatesAnimator = AddOpenGatesShow(gates, entrance.gateWidth);
 }
 
 void ParkBuilder::AddLane(SceneObject& parent, int index) {
@@ -130,7 +145,7 @@ void ParkBuilder::AddVipBoat() {
   SceneObject& boat = berth.AddChild("VIPBoat");
   AddMoving(boat, "vip_boat", kBoatScale).SetShadow(false);
   boat.Add<Collider>(Vec3(0, 2, 0), Vec3(4, 5, 8));
-  boat.Add<VIPBoatBehaviour>(_ui.uiController);
+  _vipBoat = boat.Add<VIPBoatBehaviour>(_ui.uiController);
 
   Animator& animator = berth.Add<Animator>();
   AddRoute(animator, boat, _plan.vipBoat);

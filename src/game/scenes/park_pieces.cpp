@@ -6,6 +6,7 @@
 #include "engine/world/model_renderer.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/scenery.h"
+#include "game/effects/fire_work_behaviour.h"
 
 namespace Vantoly::ParkPieces {
 
@@ -51,6 +52,21 @@ SceneObject& AddParticles(SceneObject& parent, std::string name, ParticleEffect 
   SceneObject& child = AddHidden(parent, std::move(name)).SetLocalScale(Vec3(scale));
   child.Add<ParticleSystem>(std::move(effect));
   return child;
+}
+
+void AddFireworkSounds(SceneObject& fireworks) {
+  const auto addPlayer = [&](const std::vector<std::string>& clips) -> AudioSourcePlayer& {
+    AudioSourcePlayer& player = fireworks.AddChild(clips.front()).Add<AudioSourcePlayer>(clips);
+    player.volume = 0.5f;
+    player.pitchDifference = 0.08f;
+    return player;
+  };
+  FireWorkBehaviour& sounds = fireworks.Add<FireWorkBehaviour>();
+  sounds.minExplosionDelay = 0.6f;
+  sounds.maxExplosionDelay = 1.8f;
+  sounds.woosh = addPlayer({"firework_woosh"});
+  sounds.paf = addPlayer({"firework_paf_1", "firework_paf_2"});
+  sounds.sparkles = addPlayer({"firework_sparkles"});
 }
 
 }  // namespace Vantoly::ParkPieces

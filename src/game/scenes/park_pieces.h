@@ -31,5 +31,7 @@ SceneObject& MakeTappable(SceneObject& object, const Prop& prop);
 ModelRenderer& AddHoppingMarker(SceneObject& parent, std::string_view model, float scale);
 /// A hidden child that plays the effect each time it is shown.
 SceneObject& AddParticles(SceneObject& parent, std::string name, ParticleEffect effect, float scale = 1);
+/// Rockets and bangs, for as long as the object is active.
+void AddFireworkSounds(SceneObject& fireworks);
 
 }  // namespace Vantoly::ParkPieces

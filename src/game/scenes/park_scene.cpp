@@ -50,6 +50,8 @@ void ParkBuilder::Build() {
   AddEffectPools();
   AddFireworks();
   AddCelebrationView();
+  AddBoostOffers();
+  AddComeBackRewards();
 
   // Components wake in the order they were added, and the game controller starts the park when it does: so it is kept
   // asleep until everything else has woken.

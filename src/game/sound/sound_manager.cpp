@@ -85,9 +85,14 @@ void SoundManager::setMusic(bool value) {
   if (_isHomeMusicWanted) startHomeMusic();
 }
 
+void SoundManager::SetMuted(bool isMuted) {
+  _isMuted = isMuted;
+  changeSnapshot();
+}
+
 void SoundManager::changeSnapshot(std::optional<Snapshot> snapshot, std::optional<float> seconds) {
-  Slot<GameMixer>().mixer.TransitionTo(EnumName(snapshot.value_or(SnapshotFor(_fxOn, _musicOn))),
-                                       seconds.value_or(transitionDuration));
+  const Snapshot matching = _isMuted ? Snapshot::NoSounds : SnapshotFor(_fxOn, _musicOn);
+  Slot<GameMixer>().mixer.TransitionTo(EnumName(snapshot.value_or(matching)), seconds.value_or(transitionDuration));
   GetAudio().listenerVolume = volume;
 }
 

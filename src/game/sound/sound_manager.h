@@ -25,6 +25,9 @@ class SoundManager final : public Component {
   void setMusic(bool value);
   void swapFX() { setFX(!_fxOn); }
   void swapMusic() { setMusic(!_musicOn); }
+  /// Silences everything for the time being, and leaves the switches as they are.
+  void SetMuted(bool isMuted);
+  [[nodiscard]] bool IsMuted() const { return _isMuted; }
   /// By default to the snapshot that matches the switches, over `transitionDuration`.
   void changeSnapshot(std::optional<Snapshot> snapshot = {}, std::optional<float> seconds = {});
 
@@ -61,6 +64,7 @@ class SoundManager final : public Component {
 
   bool _fxOn = true;
   bool _musicOn = true;
+  bool _isMuted = false;
   bool _isHomeMusicWanted = false;
 };
 

@@ -153,6 +153,7 @@ void CrowdBehaviour::NoPlace() {
   }
   _hadWait = _noPlace = true;
   _angrySmileyTransform->SetActive(true);
+  _crowdController->OfferOpenGates();
 }
 
 void CrowdBehaviour::RecheckIfCanEnter() {

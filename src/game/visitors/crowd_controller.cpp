@@ -6,6 +6,7 @@
 #include "game/enclosures/enclos_behaviour.h"
 #include "game/enclosures/enclos_controller.h"
 #include "game/entry/entry_queue_controller.h"
+#include "game/offers/boosts/gates_popup_manager.h"
 #include "game/park/static_wait_for_seconds.h"
 #include "game/shops/mini_shop_controller.h"
 #include "game/visitors/crowd_behaviour.h"
@@ -106,6 +107,8 @@ Vec3 CrowdController::ChooseEnclos(CrowdBehaviour& visitor) const {
 void CrowdController::RemoveFromLane(CrowdBehaviour& visitor, int lane) {
   _entryQueueController->RemoveToNbLane(lane, visitor);
 }
+
+void CrowdController::OfferOpenGates() const { _gatesPopupManager->ShowOrRefreshPopup(); }
 
 void CrowdController::ExitMap(CrowdBehaviour& visitor) {
   std::erase(_spawnedCrowdBehaviours, &visitor);

@@ -13,6 +13,7 @@ namespace Vantoly {
 class CrowdBehaviour;
 class EnclosController;
 class EntryQueueController;
+class GatesPopupManager;
 class MiniShopController;
 
 /// Owns the pool of visitors, and tells each where the next stage of its visit is.
@@ -28,6 +29,8 @@ class CrowdController final : public Component {
   void SpawnCrowdBehaviours();
   void SetDestinationByType(CrowdBehaviour& visitor, CrowdActionType action);
   void RemoveFromLane(CrowdBehaviour& visitor, int lane);
+  /// A visitor found every lane full.
+  void OfferOpenGates() const;
   /// Puts the visitor back in the pool.
   void ExitMap(CrowdBehaviour& visitor);
   /// Puts every visitor back. The lanes' lists are left to their own reset.
@@ -53,6 +56,7 @@ class CrowdController final : public Component {
 
   Ref<EnclosController> _enclosController;
   Ref<EntryQueueController> _entryQueueController;
+  Ref<GatesPopupManager> _gatesPopupManager;
   Ref<MiniShopController> _miniShopController;
   std::vector<Ref<CrowdBehaviour>> _totalCrowdBehaviours;
   Vec3 _spawnPosition{0};

@@ -82,8 +82,10 @@ TEST_F(TapsTest, TheVipBoatTakesTapsAtItsBerthUnlessAPanelIsOpen) {
   Named("VIPBerth").Get<Animator>()->SetTrigger("Show");
   RunSeconds(5);
 
-  TapOn("VIPBoat");
   Ui().OpenUI();
+  TapOn("VIPBoat");
+  EXPECT_EQ(taps, 0);
+  Ui().CloseUI();
   TapOn("VIPBoat");
   EXPECT_EQ(taps, 1);
 }

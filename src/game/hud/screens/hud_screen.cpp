@@ -78,7 +78,7 @@ void BuildHud(const Node& parent, const ScreenContext& context) {
   const auto safeArea = AddSafeArea(parent);
   AddTopBar(safeArea, context);
   context.slots.boostColumn = AddColumn(safeArea, "Boosts", kGap, {kEdge, 0}).Pin(kTopLeft, 0, -kColumnsTop);
-  const auto offers = AddColumn(safeArea, "Offers", kGap, {kEdge, 0}).Pin(kTopRight, 0, -kColumnsTop);
+  const auto offers = AddColumn(safeArea, "Offers", 0, {kEdge, 0}).Pin(kTopRight, 0, -kColumnsTop);
   context.slots.offerColumn = offers;
   hud.verticalLayout = offers;
   AddPanelButtons(safeArea, context);

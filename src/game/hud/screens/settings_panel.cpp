@@ -2,6 +2,7 @@
 #include "game/analytics/open_menu_manager.h"
 #include "game/hud/screens/screens.h"
 #include "game/hud/screens/ui_effects.h"
+#include "game/park/game_controller.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/toggle_manager.h"
 
@@ -33,9 +34,11 @@ void BuildSettingsPanel(const Node& parent, const ScreenContext& context) {
   MakeButton(dialog.backdrop).OnClick(&context.ui, close);
 
   const auto settings = AddColumn(dialog.panel, "SettingRows");
-  context.slots.settingsColumn = settings;
   AddSetting(settings, "Music", "music", ToggleManager::Setting::Music);
   AddSetting(settings, "Sounds", "sound", ToggleManager::Setting::Fx);
+  AddButton(settings, "OpenPrivacy", "Privacy choices", Tone::Blue, "lock")
+      .OnClick(&context.ui, &StaticSoundManagerWrapper::PlayClick)
+      .OnClick(&context.ui, &GameController::ForceShowGDPRPopup);
 
   AddPicture(dialog.panel, "Logo", FindSprite("icons/logo.svg")).Size(220, 130);
   AddCaption(dialog.panel, "Version", "Version " + Runtime::Current().Config().version);
