@@ -84,6 +84,8 @@ void AddAscends(IdleFeaturesLevelsPricesScriptable& asset, const Curves& curves)
     AddFeature(asset, StaticStrings::CategoryAscends, fmt::format("ascend-{}", index++), 1, {.unlock = ascend.cost},
                [&](int, IdleFeatureLevel& level) { level.SetData("multiplier", ascend.multiplier); });
   }
+  // The first park is not for sale. Priced at 0, it would count as an upgrade that any money can buy.
+  asset.GetCategoryFeatures(StaticStrings::CategoryAscends).at(0).levels.at(0).stringPrice.clear();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/offers/boosts/gates_popup_manager.h"
 #include "game/park/purchases.h"
 #include "game/sound/sound_manager.h"
+#include "game/tutorial/onboarding_manager.h"
 #include "game/visitors/crowd_controller.h"
 #include "presentation/haptics/haptic_feedback_handler.h"
 

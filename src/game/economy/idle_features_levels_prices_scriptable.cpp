@@ -9,6 +9,7 @@
 #include "framework/logging/kelvo_log.h"
 #include "game/economy/static_strings.h"
 #include "game/park/park_size.h"
+#include "game/tutorial/tutorial_chapters.h"
 
 namespace Vantoly {
 namespace {
@@ -35,6 +36,19 @@ void RequirePositiveData(const IdleFeature& feature, const char* name) {
   };
   RequireField(!feature.levels.empty() && std::ranges::all_of(feature.levels, holdsIt), "idleFeaturesCategories",
                fmt::format("needs a positive \"{}\" of the right type in every level of \"{}\"", name, feature.id));
+}
+
+/// The tutorial waits for each purchase that it teaches, and for the first tier's celebration.
+void RequireWhatTheTutorialTeaches(const IdleFeaturesLevelsPricesScriptable& asset) {
+  const int taughtTier = kTutorialChapters.front().lastLevel;
+  RequireField(asset.palliers.front() == taughtTier, "palliers",
+               fmt::format("must start at {}, the level that the tutorial leads to", taughtTier));
+  for (const TutorialChapter& chapter : kTutorialChapters) {
+    const IdleFeature& feature = asset.idleFeaturesCategories.Find(chapter.category)->features[chapter.feature];
+    RequireField(
+        feature.GetLevelPrice(chapter.lastLevel) >= 0, "idleFeaturesCategories",
+        fmt::format("needs a price for level {} of \"{}\", which the tutorial sells", chapter.lastLevel, feature.id));
+  }
 }
 
 }  // namespace
@@ -125,6 +139,7 @@ void IdleFeaturesLevelsPricesScriptable::Validate() const {
   for (const IdleFeature& ascend : RequireFeatures(idleFeaturesCategories, CategoryAscends, kAscendCount)) {
     RequirePositiveData<int>(ascend, "multiplier");
   }
+  RequireWhatTheTutorialTeaches(*this);
 }
 
 }  // namespace Vantoly

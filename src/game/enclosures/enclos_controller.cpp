@@ -17,6 +17,7 @@
 #include "game/park/static_wait_for_seconds.h"
 #include "game/saves/local_store.h"
 #include "game/sound/sound_manager.h"
+#include "game/tutorial/onboarding_manager.h"
 #include "presentation/haptics/haptic_feedback_handler.h"
 #include "storage/data_cache_local.h"
 

@@ -10,6 +10,7 @@
 #include "game/park/purchases.h"
 #include "game/park/static_wait_for_seconds.h"
 #include "game/sound/sound_manager.h"
+#include "game/tutorial/onboarding_manager.h"
 #include "game/visitors/crowd_behaviour.h"
 #include "presentation/haptics/haptic_feedback_handler.h"
 

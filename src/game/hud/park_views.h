@@ -56,7 +56,7 @@ struct HudView {
   Ref<Label> textEarnings;
   Ref<Label> textTicketCost;
   /// Its twin on the lanes panel, where the top bar is hidden.
-  Ref<Label> textLanesTicketCost;
+  Ref<Label> textDebugTicketCost;
   Ref<UiRect> verticalLayout;
   std::vector<LaneGauge> fillAmountEntries;
 
@@ -86,10 +86,11 @@ struct EnclosureListView {
 
 /// One of the three milestones of an enclosure: bought, animals added, habitat grown.
 struct MilestoneView {
-  Ref<UiImage> fill;
-  Ref<UiImage> fillBackground;
-  Ref<Label> counter;
-  Ref<SceneObject> fx;
+  Ref<UiImage> pallierImgToFill;
+  Ref<UiImage> fillBgImg;
+  /// The counter, in the animal's colour.
+  Ref<Label> textColorEnclos;
+  Ref<SceneObject> pallierFX;
 };
 
 /// The panel of one enclosure.
@@ -136,10 +137,10 @@ struct CelebrationView {
 struct ParkViews {
   std::vector<EnclosVisuData> enclosVisuDatas;
   HudView hud;
-  EnclosureListView center;
-  EnclosureView enclosure;
-  UpgradeListView bus;
-  UpgradeListView lanes;
+  EnclosureListView upgradCenter;
+  EnclosureView upgradEnclos;
+  UpgradeListView upgradBus;
+  UpgradeListView upgradEntry;
   AscendView ascend;
   CelebrationView celebration;
   Ref<SceneObject> transitionFlying;

@@ -93,14 +93,10 @@ void UiController::ShowPanel(SceneObject& panel) {
 }
 
 void UiController::HidePanelsBut(const SceneObject* kept) {
-  for (const Ref<SceneObject>& panel :
-       {_views->center.root, _views->enclosure.root, _views->bus.root, _views->lanes.root, _views->ascend.root}) {
+  for (const Ref<SceneObject>& panel : {_views->upgradCenter.root, _views->upgradEnclos.root, _views->upgradBus.root,
+                                        _views->upgradEntry.root, _views->ascend.root}) {
     if (panel != kept) panel->SetActive(false);
   }
-}
-
-void UiController::AdvanceTutorial() {
-  if (_onboardingManager->IsInTuto()) _onboardingManager->NextStep();
 }
 
 void UiController::MoneyChange(const Money& money) {
@@ -123,18 +119,19 @@ void UiController::RefreshHints(const Money& money) {
   }
 
   const int nextLane = _park.entryQueue->GetNextLaneToUnlock();
-  hud.laneHint->SetActive(nextLane < std::ssize(_views->lanes.rows) && _park.entryQueue->GetUpgrade(money, nextLane));
+  hud.laneHint->SetActive(nextLane < std::ssize(_views->upgradEntry.rows) &&
+                          _park.entryQueue->GetUpgrade(money, nextLane));
   hud.busHint->SetActive(_park.bus->CanUpgrade(money, BusController::kCapacity));
 }
 
 void UiController::TicketCostChange(const Money& cost) {
   if (_nbPersonne == 0) CountThroughput();
   _views->hud.textTicketCost->SetText(ShortString(cost));
-  _views->hud.textLanesTicketCost->SetText(ShortString(cost));
+  _views->hud.textDebugTicketCost->SetText(ShortString(cost));
 
   const std::string earnings = ShortString(cost * _nbPersonne);
   for (const Ref<Label>& label :
-       {_views->hud.textEarnings, _views->enclosure.earnings.text, _views->center.earnings.text}) {
+       {_views->hud.textEarnings, _views->upgradEnclos.earnings.text, _views->upgradCenter.earnings.text}) {
     label->SetText(earnings);
   }
 }

@@ -87,7 +87,6 @@ class UiController final : public Component {
   void ListenToThePark();
   void ShowPanel(SceneObject& panel);
   void HidePanelsBut(const SceneObject* kept);
-  void AdvanceTutorial();
   void RefreshHints(const Money& money);
   void CountThroughput();
   Routine ShowCelebrationBadge();

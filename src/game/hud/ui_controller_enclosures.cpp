@@ -8,6 +8,7 @@
 #include "game/hud/upgrade_rows.h"
 #include "game/park/ascend_controller.h"
 #include "game/park/park_size.h"
+#include "game/tutorial/onboarding_manager.h"
 #include "presentation/haptics/haptic_feedback_handler.h"
 
 namespace Vantoly {
@@ -20,8 +21,8 @@ constexpr int kHabitatTiers = 5;
 bool AddsAnimals(int tier) { return tier == 1 || tier == 3; }
 
 void ShowCount(const MilestoneView& milestone, int count, int total) {
-  milestone.fill->SetFillAmount(static_cast<float>(count) / static_cast<float>(total));
-  milestone.counter->SetText(fmt::format("{} / {}", count, total));
+  milestone.pallierImgToFill->SetFillAmount(static_cast<float>(count) / static_cast<float>(total));
+  milestone.textColorEnclos->SetText(fmt::format("{} / {}", count, total));
 }
 
 void ShowMilestones(const EnclosureView& view, bool isBought, int tier) {
@@ -46,16 +47,16 @@ void Dress(const EnclosureView& view, const EnclosVisuData& visuals) {
   view.backgroundGradientEnclosImg->SetColor(visuals.ColorBackgroundGradient);
   for (const Ref<UiImage>& bar : view.separationBarImgs) bar->SetColor(visuals.ColorText);
   for (const MilestoneView& milestone : view.milestones) {
-    milestone.counter->SetColor(visuals.ColorText);
-    milestone.fill->SetColor(visuals.ColorText);
-    milestone.fillBackground->SetColor(visuals.ColorText.WithAlpha(0.35f));
+    milestone.textColorEnclos->SetColor(visuals.ColorText);
+    milestone.pallierImgToFill->SetColor(visuals.ColorText);
+    milestone.fillBgImg->SetColor(visuals.ColorText.WithAlpha(0.35f));
   }
 }
 
 }  // namespace
 
 void UiController::FillEnclosureList() {
-  const EnclosureListView& list = _views->center;
+  const EnclosureListView& list = _views->upgradCenter;
   for (int i = 0; i < std::ssize(list.rows); ++i) {
     ShowVisuals(list.rows[i], _views->enclosVisuDatas[i]);
     list.needParkObjects[i]->SetActive(i >= _park.ascend->GetNbEnclosByAscend());
@@ -64,7 +65,7 @@ void UiController::FillEnclosureList() {
 
 void UiController::OpenCenterInterface() {
   HapticFeedbackHandler::Trigger(HapticFeedbackType::ImpactMedium);
-  const EnclosureListView& list = _views->center;
+  const EnclosureListView& list = _views->upgradCenter;
   ShowPanel(*list.root);
   _views->hud.earningsSlotBar->SetActive(false);
 
@@ -81,7 +82,7 @@ void UiController::OpenEnclosInterface(int index) {
   AdvanceTutorial();
   if (!HasVisuals(index)) return;
 
-  const EnclosureView& view = _views->enclosure;
+  const EnclosureView& view = _views->upgradEnclos;
   _park.enclos->SetCurrentEnclos(index);
   ShowPanel(*view.root);
   _views->hud.earningsSlotBar->SetActive(false);
@@ -92,7 +93,7 @@ void UiController::OpenEnclosInterface(int index) {
   UpdateEnclos(_park.enclos->GetCurrentEnclos(), index);
   SetPallier();
 
-  for (const MilestoneView& milestone : view.milestones) milestone.fx->SetActive(false);
+  for (const MilestoneView& milestone : view.milestones) milestone.pallierFX->SetActive(false);
   view.earnings.moneyFx->SetActive(false);
   UpgradeRows::StopFx(view.row);
 }
@@ -106,8 +107,8 @@ void UiController::SetCurrentEnclos(int index) {
 }
 
 void UiController::SetUpgradEnclosFalse() {
-  _views->enclosure.root->SetActive(false);
-  _views->center.root->SetActive(false);
+  _views->upgradEnclos.root->SetActive(false);
+  _views->upgradCenter.root->SetActive(false);
 }
 
 bool UiController::HasVisuals(int index) const {
@@ -122,18 +123,18 @@ bool UiController::CanBuyEnclosure(int index, const Money& money) const {
 }
 
 void UiController::RefreshEnclosureButtons(const Money& money) {
-  if (_views->enclosure.root->IsActiveSelf()) {
+  if (_views->upgradEnclos.root->IsActiveSelf()) {
     const int index = _park.enclos->GetCurrentEnclosIndex(_park.enclos->GetCurrentEnclos());
-    UpgradeRows::SetAffordable(_views->enclosure.row, CanBuyEnclosure(index, money));
+    UpgradeRows::SetAffordable(_views->upgradEnclos.row, CanBuyEnclosure(index, money));
   }
-  if (const EnclosureListView& list = _views->center; list.root->IsActiveSelf()) {
+  if (const EnclosureListView& list = _views->upgradCenter; list.root->IsActiveSelf()) {
     for (int i = 0; i < std::ssize(list.rows); ++i) UpgradeRows::SetAffordable(list.rows[i], CanBuyEnclosure(i, money));
   }
 }
 
 void UiController::UpdateEnclos(const IdleFeature& feature, int index) {
-  const bool isInList = _views->center.root->IsActiveSelf();
-  const UpgradePanel& row = isInList ? _views->center.rows.at(index) : _views->enclosure.row;
+  const bool isInList = _views->upgradCenter.root->IsActiveSelf();
+  const UpgradePanel& row = isInList ? _views->upgradCenter.rows.at(index) : _views->upgradEnclos.row;
   UpgradeRows::ShowLock(row, feature);
   row.TextName->SetText(feature.IsLocked() ? "???" : _views->enclosVisuDatas.at(index).Name);
   if (feature.IsLocked()) return;
@@ -147,7 +148,7 @@ void UiController::UpdateEnclos(const IdleFeature& feature, int index) {
 }
 
 void UiController::SetPallier() {
-  const EnclosureView& view = _views->enclosure;
+  const EnclosureView& view = _views->upgradEnclos;
   if (!view.root->IsActiveSelf()) return;
 
   const IdleFeature& feature = _park.enclos->GetCurrentEnclos();
@@ -163,15 +164,15 @@ void UiController::SetPallier() {
 }
 
 void UiController::UpdateFxEnclos(int index) {
-  const bool isOnPanel = _views->enclosure.root->IsActiveSelf();
-  UpgradeRows::PlayFx(isOnPanel ? _views->enclosure.row : _views->center.rows.at(index));
-  UpgradeRows::RestartFx((isOnPanel ? _views->enclosure.earnings : _views->center.earnings).moneyFx);
+  const bool isOnPanel = _views->upgradEnclos.root->IsActiveSelf();
+  UpgradeRows::PlayFx(isOnPanel ? _views->upgradEnclos.row : _views->upgradCenter.rows.at(index));
+  UpgradeRows::RestartFx((isOnPanel ? _views->upgradEnclos.earnings : _views->upgradCenter.earnings).moneyFx);
 }
 
 void UiController::SetPallierFx(int tier) {
-  if (!_views->enclosure.root->IsActiveSelf()) return;
+  if (!_views->upgradEnclos.root->IsActiveSelf()) return;
   const int milestone = tier == 0 ? 0 : AddsAnimals(tier) ? 1 : 2;
-  UpgradeRows::RestartFx(_views->enclosure.milestones[milestone].fx);
+  UpgradeRows::RestartFx(_views->upgradEnclos.milestones[milestone].pallierFX);
 }
 
 }  // namespace Vantoly

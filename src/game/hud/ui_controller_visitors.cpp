@@ -6,6 +6,7 @@
 #include "game/entry/entry_queue_controller.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/upgrade_rows.h"
+#include "game/tutorial/onboarding_manager.h"
 
 namespace Vantoly {
 namespace {
@@ -15,9 +16,9 @@ constexpr float kGoldenGateSpeedUp = 2;
 
 }  // namespace
 
-void UiController::OpenBusInterface() { OpenUpgradeList(_views->bus, &UiController::UpdateBus); }
+void UiController::OpenBusInterface() { OpenUpgradeList(_views->upgradBus, &UiController::UpdateBus); }
 
-void UiController::OpenEntryInterface() { OpenUpgradeList(_views->lanes, &UiController::UpdateEntry); }
+void UiController::OpenEntryInterface() { OpenUpgradeList(_views->upgradEntry, &UiController::UpdateEntry); }
 
 void UiController::OpenUpgradeList(const UpgradeListView& list, void (UiController::*updateRow)(int)) {
   AdvanceTutorial();
@@ -30,12 +31,12 @@ void UiController::OpenUpgradeList(const UpgradeListView& list, void (UiControll
 }
 
 void UiController::RefreshBusAndLaneButtons(const Money& money) {
-  if (const UpgradeListView& bus = _views->bus; bus.root->IsActiveSelf()) {
+  if (const UpgradeListView& bus = _views->upgradBus; bus.root->IsActiveSelf()) {
     for (int i = 0; i < std::ssize(bus.rows); ++i) {
       UpgradeRows::SetAffordable(bus.rows[i], _park.bus->CanUpgrade(money, i));
     }
   }
-  if (const UpgradeListView& lanes = _views->lanes; lanes.root->IsActiveSelf()) {
+  if (const UpgradeListView& lanes = _views->upgradEntry; lanes.root->IsActiveSelf()) {
     for (int i = 0; i < std::ssize(lanes.rows); ++i) {
       UpgradeRows::SetAffordable(lanes.rows[i], _park.entryQueue->GetUpgrade(money, i));
     }
@@ -43,7 +44,7 @@ void UiController::RefreshBusAndLaneButtons(const Money& money) {
 }
 
 void UiController::UpdateBus(int featureIndex) {
-  const UpgradePanel& row = _views->bus.rows.at(featureIndex);
+  const UpgradePanel& row = _views->upgradBus.rows.at(featureIndex);
   UpgradeRows::ShowLevel(row, _park.bus->GetBusFeatureByIndex(featureIndex), 0,
                          _park.bus->GetLevelCountByIndex(featureIndex));
   row.TextCurrentBonus->SetText(_park.bus->GetStringValue(featureIndex));
@@ -51,7 +52,7 @@ void UiController::UpdateBus(int featureIndex) {
 }
 
 void UiController::UpdateEntry(int index) {
-  const UpgradePanel& row = _views->lanes.rows.at(index);
+  const UpgradePanel& row = _views->upgradEntry.rows.at(index);
   IdleFeature& feature = _park.entryQueue->GetEntryFeature(index);
   UpgradeRows::ShowLock(row, feature);
   if (!feature.IsLocked()) {
@@ -67,12 +68,12 @@ void UiController::RefreshEarnings() {
   TicketCostChange(_park.currency->GetCurrentTicketCost());
 }
 
-void UiController::UpdateFxBus(int index) { UpgradeRows::PlayFx(_views->bus.rows.at(index)); }
+void UiController::UpdateFxBus(int index) { UpgradeRows::PlayFx(_views->upgradBus.rows.at(index)); }
 
-void UiController::UpdateFxLanes(int index) { UpgradeRows::PlayFx(_views->lanes.rows.at(index)); }
+void UiController::UpdateFxLanes(int index) { UpgradeRows::PlayFx(_views->upgradEntry.rows.at(index)); }
 
 void UiController::SetLanePanelActive(bool active, int index) {
-  _views->lanes.rows.at(index).PanelObject->SetActive(active);
+  _views->upgradEntry.rows.at(index).PanelObject->SetActive(active);
 }
 
 }  // namespace Vantoly

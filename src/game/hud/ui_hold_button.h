@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/events/pointer_handler.h"
 #include "framework/prelude.h"
@@ -24,18 +23,23 @@ class UIHoldButton final : public Component, public PointerHandler {
   void OnPointerUp(const PointerEvent& event) override;
   [[nodiscard]] bool AcceptsTaps() const override;
 
+  /// While the button is held and can be tapped, clicks it and schedules the next click.
+  void TriggerClick();
   void DebugPrint() const;
 
   /// The last stage goes on for ever.
   std::vector<UIHoldButtonSequence> sequences = {{0.25f, 0.25f, 4}, {0.1f, 0.1f, 10}, {0.01f, 0.01f, 100}};
 
  private:
-  Routine Repeat();
-  /// Answers the seconds until the next click.
-  [[nodiscard]] float TriggerClick();
+  void OnDisable() override { _pointerDown = false; }
+
+  /// Replaces the click that was scheduled before.
+  void ScheduleClick(float seconds);
 
   int _currentClicksCount = 0;
   size_t _currentSequenceIndex = 0;
+  bool _pointerDown = false;
+  unsigned _latestSchedule = 0;
 };
 
 }  // namespace Vantoly

@@ -6,7 +6,6 @@
 #include "game/camera/player_controller.h"
 #include "game/economy/currency_controller.h"
 #include "game/economy/idle_features_levels_prices_scriptable.h"
-#include "game/economy/static_strings.h"
 #include "game/effects/fx_controller.h"
 #include "game/enclosures/enclos_controller.h"
 #include "game/entry/entry_queue_controller.h"
@@ -20,27 +19,13 @@
 #include "game/park/static_wait_for_seconds.h"
 #include "game/shops/mini_shop_controller.h"
 #include "game/tutorial/onboarding_manager.h"
+#include "game/tutorial/tutorial_chapters.h"
 #include "game/visitors/crowd_controller.h"
 
 namespace Vantoly {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-
-/// A run of levels of one feature that the tutorial has the player buy.
-struct TaughtPurchase {
-  const char* category;
-  int feature;
-  int firstLevel;
-  int lastLevel;
-};
-
-constexpr TaughtPurchase kTaughtPurchases[] = {
-    {StaticStrings::CategoryAnimals, 0, 0, 10},
-    {StaticStrings::CategoryBuses, 0, 1, 1},
-    {StaticStrings::CategoryLanes, 0, 0, 0},
-    {StaticStrings::CategoryAnimals, 1, 0, 0},
-};
 
 }  // namespace
 
@@ -92,13 +77,13 @@ void GameController::PhysicsStep() {
 }
 
 void GameController::GetEnoughMoneyIndex(int index) {
-  if (index < 0 || index >= std::ssize(kTaughtPurchases)) return;
-  const TaughtPurchase& purchase = kTaughtPurchases[index];
+  if (index < 0 || index >= std::ssize(kTutorialChapters)) return;
+  const TutorialChapter& chapter = kTutorialChapters[index];
   const IdleFeature& feature =
-      idleFeaturesLevelsPricesScriptable->GetCategoryFeatures(purchase.category).at(purchase.feature);
+      idleFeaturesLevelsPricesScriptable->GetCategoryFeatures(chapter.category).at(chapter.feature);
 
   Money missing = -_currencyController->GetCurrentMoney();
-  for (int level = purchase.firstLevel; level <= purchase.lastLevel; ++level) missing += feature.GetLevelPrice(level);
+  for (int level = chapter.firstLevel; level <= chapter.lastLevel; ++level) missing += feature.GetLevelPrice(level);
   if (missing > 0) _currencyController->Gain(missing);
 }
 

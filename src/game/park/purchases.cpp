@@ -2,16 +2,10 @@
 
 #include "framework/events/event_dispatcher.h"
 #include "game/economy/static_strings.h"
-#include "game/tutorial/onboarding_manager.h"
 
 namespace Vantoly {
 
 void ChargeFor(const Money& price) { EventDispatcher::Trigger<Money>(StaticStrings::Upgrade, price); }
-
-void AdvanceTutorial() {
-  const Ref<OnboardingManager> tutorial = OnboardingManager::Instance();
-  if (tutorial->IsInTuto()) tutorial->NextStep();
-}
 
 void CloseGapsInSave(std::span<IdleFeature> features) {
   bool isLaterOneBought = false;

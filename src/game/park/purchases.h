@@ -9,9 +9,6 @@ namespace Vantoly {
 /// Has the price of a level that was just bought taken from the player's money.
 void ChargeFor(const Money& price);
 
-/// Moves a running tutorial on, after a purchase that it teaches.
-void AdvanceTutorial();
-
 /// Animals and lanes are bought in order. Where a damaged save has a locked one before a bought one, this gives the
 /// locked one its first level, so that nothing is lost and the bought ones are again the first.
 void CloseGapsInSave(std::span<IdleFeature> features);

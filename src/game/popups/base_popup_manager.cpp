@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
-#include "engine/ui/ui_rect.h"
+#include "framework/components/transform_extensions.h"
 #include "game/hud/ui_controller.h"
 
 namespace Vantoly {
@@ -66,7 +66,7 @@ Routine BasePopupManager::RefreshLayoutAfterShow(Ref<Animator> layer) {
   do {
     co_await NextFrame();
   } while (layer && layer->NormalizedTime() < 1);
-  if (UiRect* rect = layer ? layer->Object().Get<UiRect>() : nullptr) rect->RebuildLayout();
+  if (layer) TransformExtensions::RefreshAutoResizableContent(layer->Object());
 }
 
 }  // namespace Vantoly

@@ -28,10 +28,15 @@ class DelayedPopupManager : public BasePopupManager {
 /// Starts and resets a set of delayed popups together.
 class RewardPopupManager final : public Component {
  public:
+  /// Names kept for the event bus; nothing raises them.
+  static constexpr const char* kShownNotification = "RewardPopupShownNotification";
+  static constexpr const char* kHiddenNotification = "RewardPopupHiddenNotification";
+
   void Init() const;
   void Reset() const;
 
   std::vector<Ref<DelayedPopupManager>> popups;
+  int lastShown = -1;
 };
 
 }  // namespace Vantoly

@@ -1,11 +1,14 @@
 #include "game/tutorial/onboarding_manager.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "game/analytics/analytics_manager.h"
 #include "game/economy/idle_features_levels_prices_scriptable.h"
-#include "game/economy/static_strings.h"
 #include "game/hud/ui_controller.h"
 #include "game/park/game_controller.h"
 #include "game/saves/local_store.h"
+#include "game/tutorial/tutorial_chapters.h"
 #include "game/tutorial/tutorial_overlay.h"
 #include "storage/data_cache_local.h"
 
@@ -13,31 +16,26 @@ namespace Vantoly {
 namespace {
 
 /// Once this step is stored, the main tutorial never starts again.
-constexpr int kLastPurchaseStep = 13;
-constexpr int kFarewellStep = 14;
+constexpr int kLastPurchaseStep = kTutorialChapters.back().purchaseStep;
+constexpr int kFarewellStep = kLastPurchaseStep + 1;
 
-/// The first step of the chapter in which the player left. A chapter only leads on when its purchase is made, so one
-/// whose purchase was made before the step could be stored is skipped.
-int ResumeStep(int storedStep) {
-  auto& asset = IdleFeaturesLevelsPricesScriptable::Instance();
-  const struct {
-    int firstStep;
-    int purchaseStep;
-    const char* category;
-    int feature;
-    int taughtLevel;
-  } chapters[] = {
-      {0, 3, StaticStrings::CategoryAnimals, 0, asset.palliers.front()},
-      {5, 7, StaticStrings::CategoryBuses, 0, 1},
-      {8, 10, StaticStrings::CategoryLanes, 0, 0},
-      {11, kLastPurchaseStep, StaticStrings::CategoryAnimals, 1, 0},
-  };
-  for (const auto& chapter : chapters) {
-    const int level = asset.GetCategoryFeatures(chapter.category)[chapter.feature].CurrentLevelIndex();
-    if (storedStep < chapter.purchaseStep && level < chapter.taughtLevel) return chapter.firstStep;
+bool IsPurchaseMade(const TutorialChapter& chapter) {
+  const auto& features = IdleFeaturesLevelsPricesScriptable::Instance().GetCategoryFeatures(chapter.category);
+  if (chapter.lastLevel > 0) return features[chapter.feature].CurrentLevelIndex() >= chapter.lastLevel;
+  // Animals and lanes open in order, so a later one vouches for this one.
+  return !std::all_of(features.begin() + chapter.feature, features.end(), std::mem_fn(&IdleFeature::IsLocked));
+}
+
+/// The first step of the chapter that follows a finished step. Only its purchase leads a chapter on, so one whose
+/// purchase the save already holds is passed over.
+int NextChapterAfter(int step) {
+  for (const TutorialChapter& chapter : kTutorialChapters) {
+    if (step < chapter.purchaseStep && !IsPurchaseMade(chapter)) return chapter.firstStep;
   }
   return kFarewellStep;
 }
+
+bool StartsAChapter(int step) { return std::ranges::count(kTutorialChapters, step, &TutorialChapter::firstStep) > 0; }
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void OnboardingManager::Init() {
   _overlay->SetBackground(TutorialBackground::Hidden);
   if (_currentStep >= kLastPurchaseStep) return;
 
-  _currentStep = ResumeStep(_currentStep);
+  _currentStep = NextChapterAfter(_currentStep);
   _inTuto = true;
   _inTutoAscend = false;
   _gameController->SetInGame(false);
@@ -69,6 +67,7 @@ void OnboardingManager::NextStep() {
 
 Task<> OnboardingManager::PlaySteps() {
   for (; _stepsToPlay > 0; --_stepsToPlay) {
+    if (_inTuto && StartsAChapter(_currentStep)) _currentStep = NextChapterAfter(_currentStep - 1);
     const int number = _currentStep;
     const TutorialStep& step = TutorialStep::Find(number);
     BeginStep(step);
@@ -150,5 +149,10 @@ void OnboardingManager::OpenAscendInterface() {
 }
 
 void OnboardingManager::SetText(int index) { _overlay->SetText(index); }
+
+void AdvanceTutorial() {
+  const Ref<OnboardingManager> tutorial = OnboardingManager::Instance();
+  if (tutorial->IsInTuto()) tutorial->NextStep();
+}
 
 }  // namespace Vantoly

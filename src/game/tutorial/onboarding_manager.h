@@ -56,4 +56,7 @@ class OnboardingManager final : public Component {
   bool _inTutoAscend = false;
 };
 
+/// Moves the main tutorial on, if it runs: the player has done something that it teaches.
+void AdvanceTutorial();
+
 }  // namespace Vantoly

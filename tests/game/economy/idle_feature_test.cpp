@@ -83,5 +83,22 @@ TEST_F(IdleFeatures, AnAssetThatWouldStopTheBusesIsRefused) {
               testing::ThrowsMessage<JsonError>(testing::ContainsRegex("prices.json.*\"frequency\"")));
 }
 
+TEST_F(IdleFeatures, AnAssetThatWouldStrandTheTutorialIsRefused) {
+  const std::function<void(Asset&)> damages[] = {
+      [](Asset& prices) { ++prices.palliers.front(); },
+      [](Asset& prices) { prices.GetFeature("capacity", "buses")->levels.resize(1); }};
+  for (const auto& damage : damages) {
+    auto prices = Assets::Load<Asset>(Asset::kAssetPath);
+    damage(prices);
+    EXPECT_THAT([&] { prices.Validate(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("tutorial")));
+  }
+}
+
+TEST_F(IdleFeatures, TheShippedAssetOffersNoAscendForFree) {
+  for (const IdleFeature& ascend : Asset::Instance().GetCategoryFeatures("ascends")) {
+    EXPECT_FALSE(ascend.CanAffordNextLevel(0)) << ascend.id;
+  }
+}
+
 }  // namespace
 }  // namespace Vantoly

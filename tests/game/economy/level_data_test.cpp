@@ -40,6 +40,22 @@ TEST_F(LevelData, ALevelSurvivesBeingStored) {
   EXPECT_EQ(stored.GetData<int>("absent"), 0);
 }
 
+TEST_F(LevelData, AnEnumerationIsStoredAndAnyOtherTypeLivesInMemory) {
+  enum class Mood { Calm, Playful };
+  struct Keeper {
+    int age = 0;
+  };
+  IdleFeatureLevel level;
+  level.SetData("mood", Mood::Playful);
+  level.SetData("keeper", Keeper{41});
+  EXPECT_EQ(level.GetData<Keeper>("keeper").age, 41);
+
+  const auto stored = FromJsonChecked<IdleFeatureLevel>(ToJson(level), "level");
+  EXPECT_EQ(stored.GetData<Mood>("mood"), Mood::Playful);
+  EXPECT_EQ(stored.GetData<Keeper>("mood").age, 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("stored as enum but was read as other")));
+}
+
 TEST_F(LevelData, ADictionaryWithMismatchedListsDoesNotLoad) {
   const auto load = [](const char* text) {
     return [text] { (void)FromJsonText<SerializableDictionary<std::string, int>>(text); };

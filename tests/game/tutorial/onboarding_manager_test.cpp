@@ -76,6 +76,19 @@ TEST_F(Tutorial, GoesOnWhenTheSaveHasSeenItsCelebrationsAlready) {
   FollowToTheEnd();
 }
 
+TEST_F(Tutorial, SkipsALaterChapterWhosePurchaseTheSaveAlreadyHolds) {
+  // The last of these opens the first lane too, as the gap before it is closed.
+  const std::pair<const char*, int> purchases[] = {{"capacity", 3}, {"lane-0", 0}, {"Animal1", 0}, {"lane-2", 0}};
+  for (const auto& [feature, level] : purchases) {
+    SCOPED_TRACE(feature);
+    LocalStore().DeleteDataCache();
+    Relaunch();
+    SaveLevel(feature, level);
+    OpenPark();
+    FollowToTheEnd();
+  }
+}
+
 TEST_F(Tutorial, AStepAskedForDuringAWaitRunsAfterIt) {
   SaveFreshInstall();
   OpenPark();

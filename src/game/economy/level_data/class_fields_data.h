@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -56,6 +57,13 @@ class ClassFieldsData {
 
   ClassFieldsData() = default;
   ClassFieldsData(std::string name, Slots value) : name(std::move(name)), _value(std::move(value)) {}
+  template <class E>
+    requires std::is_enum_v<E>
+  ClassFieldsData(std::string name, E value) : name(std::move(name)), _value(static_cast<EnumNumber>(value)) {}
+
+  [[nodiscard]] static constexpr bool IsList(std::optional<FieldType> type) {
+    return IntrospectionExtensions::IsList(type);
+  }
 
   [[nodiscard]] FieldType Type() const { return static_cast<FieldType>(_value.index()); }
   /// Empties the value unless it is of that type already.
@@ -65,8 +73,15 @@ class ClassFieldsData {
   /// Logs an error and answers T's default when the stored type is another.
   template <class T>
   [[nodiscard]] T GetValue() const {
-    if (const T* held = std::get_if<T>(&_value)) return *held;
-    LogMismatch(static_cast<FieldType>(Slots(std::in_place_type<T>).index()));
+    if constexpr (std::is_constructible_v<Slots, std::in_place_type_t<T>>) {
+      if (const T* held = std::get_if<T>(&_value)) return *held;
+      LogMismatch(static_cast<FieldType>(Slots(std::in_place_type<T>).index()));
+    } else if constexpr (std::is_enum_v<T>) {
+      return static_cast<T>(GetValue<EnumNumber>());
+    } else {
+      if (const T* held = std::any_cast<T>(std::get_if<std::any>(&_value))) return *held;
+      LogMismatch(FieldType::Other);
+    }
     return T{};
   }
   /// Throws `std::invalid_argument` for a value of another type than the stored one.

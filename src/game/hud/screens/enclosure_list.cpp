@@ -65,8 +65,8 @@ void AddAnimalRow(const Node& list, const ScreenContext& context, int index) {
                   [enclos = context.park.enclos, index] { enclos->UpgradeEnclos(index); });
 
   row.FxSplash = AddFlash(card, CardBox().radius);
-  context.views.center.needParkObjects.push_back(AddNeedParkCover(card));
-  context.views.center.rows.push_back(std::move(row));
+  context.views.upgradCenter.needParkObjects.push_back(AddNeedParkCover(card));
+  context.views.upgradCenter.rows.push_back(std::move(row));
 }
 
 }  // namespace
@@ -74,8 +74,8 @@ void AddAnimalRow(const Node& list, const ScreenContext& context, int index) {
 void BuildEnclosureList(const Node& parent, const ScreenContext& context) {
   const Sheet sheet = AddSheet(parent, context.ui, "Animals", "Animals", Tone::Green,
                                [enclos = context.park.enclos] { enclos->CloseUIEnclos(); });
-  context.views.center.root = sheet.root;
-  AddEarningsPill(AddRow(sheet.body, "Header"), context.views.center.earnings);
+  context.views.upgradCenter.root = sheet.root;
+  AddEarningsPill(AddRow(sheet.body, "Header"), context.views.upgradCenter.earnings);
 
   const auto list = AddScrollView(sheet.body, "AnimalList", 8).Height(680);
   for (int i = 0; i < std::ssize(context.views.enclosVisuDatas); ++i) AddAnimalRow(list->Content(), context, i);

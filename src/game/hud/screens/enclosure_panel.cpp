@@ -59,12 +59,12 @@ Ref<UiImage> AddMilestone(const Node& parent, MilestoneView& view, const std::st
   const auto milestone = AddNode(parent, title).Height(70).Flex();
   const auto picture = AddIcon(milestone, icon, 42).Pin(kTopLeft, 0, -4);
   AddCaption(milestone, "Title", title).Stretch({50, 0, 2, 46}).AlignLeft();
-  view.counter = AddText(milestone, "Counter", "").Stretch({50, 0, 22, 22}).AlignLeft();
+  view.textColorEnclos = AddText(milestone, "Counter", "").Stretch({50, 0, 22, 22}).AlignLeft();
 
   const BoxStyle bar = FlatBox(kWhite, BoxStyle::kRound);
-  view.fillBackground = AddBox(milestone, "Track", bar).Height(12).DockBottom(3);
-  view.fill = AddBox(view.fillBackground, "Fill", bar).Stretch();
-  view.fx = AddSparkles(milestone, 80);
+  view.fillBgImg = AddBox(milestone, "Track", bar).Height(12).DockBottom(3);
+  view.pallierImgToFill = AddBox(view.fillBgImg, "Fill", bar).Stretch();
+  view.pallierFX = AddSparkles(milestone, 80);
   return picture;
 }
 
@@ -103,7 +103,7 @@ void AddInvitation(const Node& parent) {
 }
 
 void AddPurchase(const Node& parent, const ScreenContext& context) {
-  EnclosureView& view = context.views.enclosure;
+  EnclosureView& view = context.views.upgradEnclos;
   const auto purchase = AddNode(parent, "Purchase").Height(172);
   const auto buy = [enclos = context.park.enclos] { enclos->UpgradeEnclos(-1); };
   const auto addSlot = [](const Node& holder) {
@@ -128,7 +128,7 @@ void BuildEnclosurePanel(const Node& parent, const ScreenContext& context) {
                                [enclos = context.park.enclos] { enclos->CloseUIEnclos(); });
   context.TeachWith(TutorialButton::CloseEnclosure, sheet.closeButton);
 
-  EnclosureView& view = context.views.enclosure;
+  EnclosureView& view = context.views.upgradEnclos;
   view.root = sheet.root;
   view.row.PanelObject = sheet.body;
   view.row.TextName = sheet.title;

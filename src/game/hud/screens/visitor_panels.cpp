@@ -46,7 +46,7 @@ Element<> AddOfferCard(const Node& parent, UiController& ui, UpgradePanel& row, 
 void AddLaneCard(const Node& parent, const ScreenContext& context, int index) {
   const std::string number = std::to_string(index);
   const auto buy = [entry = context.park.entryQueue, index] { entry->UpgradeEntry(index); };
-  UpgradePanel& row = context.views.lanes.rows.emplace_back();
+  UpgradePanel& row = context.views.upgradEntry.rows.emplace_back();
   const auto slot = AddOfferCard(parent, context.ui, row,
                                  {"Lane " + std::to_string(index + 1), "booth", "UpgradeLane" + number, buy});
   if (index == 0) context.TeachWith(TutorialButton::BuyLane, slot);
@@ -66,7 +66,7 @@ void AddLaneCard(const Node& parent, const ScreenContext& context, int index) {
 
 void BuildBusPanel(const Node& parent, const ScreenContext& context) {
   const Sheet sheet = AddSheet(parent, context.ui, "Buses", "Buses", Tone::Blue);
-  context.views.bus.root = sheet.root;
+  context.views.upgradBus.root = sheet.root;
   context.TeachWith(TutorialButton::CloseBuses, sheet.closeButton);
   AddParagraph(sheet.body, "Advice", "More seats and shorter waits bring more visitors.", 19);
 
@@ -74,7 +74,7 @@ void BuildBusPanel(const Node& parent, const ScreenContext& context) {
   const Offer offers[] = {{"Seats", "visitors", "UpgradeCapacity", [bus] { bus->UpgradeBusCapacity(); }},
                           {"Bus every", "stopwatch", "UpgradeFrequency", [bus] { bus->UpgradeBusFrequency(); }}};
   for (const Offer& offer : offers) {
-    UpgradePanel& row = context.views.bus.rows.emplace_back();
+    UpgradePanel& row = context.views.upgradBus.rows.emplace_back();
     const auto slot = AddOfferCard(sheet.body, context.ui, row, offer);
     row.FxGain = AddRisingIcon(row.TextCurrentBonus, "upgrade", 32);
     if (&offer == &offers[BusController::kCapacity]) context.TeachWith(TutorialButton::BuyCapacity, slot);
@@ -83,12 +83,12 @@ void BuildBusPanel(const Node& parent, const ScreenContext& context) {
 
 void BuildLanesPanel(const Node& parent, const ScreenContext& context) {
   const Sheet sheet = AddSheet(parent, context.ui, "Lanes", "Ticket lanes", Tone::Orange);
-  context.views.lanes.root = sheet.root;
+  context.views.upgradEntry.root = sheet.root;
   context.TeachWith(TutorialButton::CloseLanes, sheet.closeButton);
   const auto fare = AddRow(sheet.body, "Fare", kSmallGap);
   AddText(fare, "Text", "Each visitor who gets in pays", 19);
   AddIcon(fare, "ticket", 32);
-  context.views.hud.textLanesTicketCost = AddText(fare, "Cost", "").Tint(ShadesOf(Tone::Green).dark);
+  context.views.hud.textDebugTicketCost = AddText(fare, "Cost", "").Tint(ShadesOf(Tone::Green).dark);
 
   for (int i = 0; i < std::ssize(context.landmarks.laneGauges); ++i) AddLaneCard(sheet.body, context, i);
 }
