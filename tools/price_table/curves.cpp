@@ -49,7 +49,7 @@ void AddAnimals(IdleFeaturesLevelsPricesScriptable& asset, const Curves& curves)
     asset.palliers.push_back(tier.level);
     asset.bonusPallier.push_back(tier.bonusPercent);
   }
-  for (int index = 0; const Animal& animal : curves.animals) {
+  for (int index = 0; const AnimalCurve& animal : curves.animals) {
     AddFeature(asset, StaticStrings::CategoryAnimals, fmt::format("Animal{}", index++), curves.tiers.back().level + 1,
                animal.price, [&](int i, IdleFeatureLevel& level) {
                  level.SetData("ticketPriceIncrease", ToMoney(animal.ticket * (i + 1) * TierFactor(curves.tiers, i)));

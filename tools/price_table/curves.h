@@ -39,7 +39,7 @@ struct Tier {
 };
 
 /// Each level adds `ticket` to the ticket cost, before the tiers' bonuses.
-struct Animal {
+struct AnimalCurve {
   double ticket = 0;
   PriceCurve price;
 
@@ -57,7 +57,7 @@ struct Curves {
   static constexpr const char* kAssetPath = "economy/curves.json";
 
   std::vector<Tier> tiers;
-  std::vector<Animal> animals;
+  std::vector<AnimalCurve> animals;
   Ramp busCapacity;
   PriceCurve busCapacityPrice;
   Ramp secondsBetweenBuses;

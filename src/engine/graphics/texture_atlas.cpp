@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 constexpr int kPageSide = 2048;
-constexpr int kLargestSide = kPageSide / 4;
+constexpr int kLargestPageSide = kPageSide / 4;
 constexpr int kMargin = 1;
 /// Shelves come in heights that are multiples of this, so that images of about one height share them.
 constexpr int kShelfStep = 8;
@@ -14,7 +14,8 @@ constexpr int kShelfStep = 8;
 }  // namespace
 
 TextureRegion TextureAtlas::Add(const Image& image) {
-  if (std::max(image.Width(), image.Height()) > kLargestSide) return {std::make_shared<Texture>(image), image.Area()};
+  if (std::max(image.Width(), image.Height()) > kLargestPageSide)
+    return {std::make_shared<Texture>(image), image.Area()};
 
   const int width = image.Width() + 2 * kMargin;
   Shelf& shelf = ShelfFor(width, image.Height() + 2 * kMargin);

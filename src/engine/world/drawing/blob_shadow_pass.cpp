@@ -13,7 +13,7 @@ constexpr float kLargestRadius = 1;
 constexpr float kLiftUnits = 0.15f;
 constexpr float kLiftPixels = 2;
 
-constexpr std::string_view kVertexShader = R"(
+constexpr std::string_view kBlobVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 offset;
 layout(location = 2) in vec2 straight;
@@ -27,7 +27,7 @@ void main() {
   vStraight = straight;
 })";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kBlobFragmentShader = R"(
 in vec2 vOffset;
 flat in vec2 vStraight;
 out vec4 result;
@@ -61,7 +61,7 @@ BlobShadowPass::Footprint::Footprint(const Mesh& mesh) {
   halfSize = glm::sqrt(3.0f * glm::max(sumOfSquares / total - center * center, 0.0f));
 }
 
-BlobShadowPass::BlobShadowPass(FrameStats& stats) : _stats(stats), _program(kVertexShader, kFragmentShader) {
+BlobShadowPass::BlobShadowPass(FrameStats& stats) : _stats(stats), _program(kBlobVertexShader, kBlobFragmentShader) {
   Gl::Describe(_array, _buffer, sizeof(Vertex),
                {{GL_FLOAT, 3, offsetof(Vertex, position)},
                 {GL_FLOAT, 2, offsetof(Vertex, offset)},

@@ -11,7 +11,7 @@ namespace {
 static_assert(Mesh::kMaxLimbs == 16 && kTintCount == 6, "the vertex shader counts on these");
 
 /// The motion is that of `PosedPosition`.
-constexpr std::string_view kVertexShader = R"(
+constexpr std::string_view kModelVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec3 color;
@@ -54,7 +54,7 @@ void main() {
   lit = color * TintColor(limbAndTint.y) * (SkyLight(facing) + SunLight(facing));
 })";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kModelFragmentShader = R"(
 flat in vec3 lit;
 out vec4 result;
 void main() { result = vec4(lit, 1.0); })";
@@ -87,7 +87,7 @@ ModelPass::Model::Model(const Mesh& mesh) : triangles(mesh.TriangleCount()), gai
 }
 
 ModelPass::ModelPass(FrameStats& stats)
-    : _stats(stats), _program(std::string(kLightingShader).append(kVertexShader), kFragmentShader) {}
+    : _stats(stats), _program(std::string(kLightingShader).append(kModelVertexShader), kModelFragmentShader) {}
 
 void ModelPass::Queue(const std::shared_ptr<const Mesh>& mesh, const Mat4& toWorld, const Tints& tints, Pose pose) {
   Model& model = _models.try_emplace(mesh, *mesh).first->second;

@@ -14,7 +14,7 @@ constexpr int kFramesToRest = 10;
 constexpr int kTilesAhead = 1;
 constexpr int kTilesKept = 2;
 
-constexpr std::string_view kVertexShader = R"(
+constexpr std::string_view kTileVertexShader = R"(
 uniform vec4 corners;
 out vec2 uv;
 void main() {
@@ -22,7 +22,7 @@ void main() {
   gl_Position = vec4(mix(corners.xy, corners.zw, uv), 0.0, 1.0);
 })";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kTileFragmentShader = R"(
 uniform sampler2D colors;
 uniform highp sampler2D depths;
 in vec2 uv;
@@ -39,7 +39,8 @@ bool Contains(const List& list, const Item& item) {
 
 }  // namespace
 
-SceneryPass::SceneryPass(FrameStats& stats) : _stats(stats), _painter(stats), _program(kVertexShader, kFragmentShader) {
+SceneryPass::SceneryPass(FrameStats& stats)
+    : _stats(stats), _painter(stats), _program(kTileVertexShader, kTileFragmentShader) {
   _program.Use();
   _program.Set("depths", 1);
 }

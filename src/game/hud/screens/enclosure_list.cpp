@@ -11,7 +11,7 @@ using namespace Theme;
 namespace {
 
 constexpr float kRowHeight = 128;
-constexpr float kTextLeft = 124;
+constexpr float kBesideThumbnail = 124;
 constexpr Vec2 kButtonSize{128, 58};
 
 void AddThumbnail(const Node& card, UpgradePanel& row, const EnclosVisuData& visuals, bool isRare) {
@@ -22,7 +22,8 @@ void AddThumbnail(const Node& card, UpgradePanel& row, const EnclosVisuData& vis
 }
 
 Ref<SceneObject> AddNeedParkCover(const Node& card) {
-  const auto cover = AddBox(card, "NeedPark", WellBox(14)).Stretch({kTextLeft - 4, 10, 11, 13}).Row().BlockTouches();
+  const auto cover =
+      AddBox(card, "NeedPark", WellBox(14)).Stretch({kBesideThumbnail - 4, 10, 11, 13}).Row().BlockTouches();
   AddIcon(cover, "balloon", 56);
   AddLabel(cover, "Text", "Ascend to a\nbigger park", PlainText(kBodySize, kInk)).AlignLeft();
   return cover;
@@ -39,18 +40,19 @@ void AddAnimalRow(const Node& list, const ScreenContext& context, int index) {
   const auto card = AddCard(list, "Animal" + number).Height(kRowHeight);
   row.PanelObject = card;
   AddThumbnail(card, row, context.views.enclosVisuDatas[index], IsRareEnclos(index));
-  row.TextName = AddText(card, "Name", "", 24).Stretch({kTextLeft, 12, 8, kRowHeight - 38}).AlignLeft();
-  row.TextDescription = AddParagraph(card, "Description", "", 15).Tint(kSoftInk).Stretch({kTextLeft, 146, 38, 34});
+  row.TextName = AddText(card, "Name", "", 24).Stretch({kBesideThumbnail, 12, 8, kRowHeight - 38}).AlignLeft();
+  row.TextDescription =
+      AddParagraph(card, "Description", "", 15).Tint(kSoftInk).Stretch({kBesideThumbnail, 146, 38, 34});
   row.TextDescription->EditStyle().align = HorizontalAlign::Left;
 
   const auto owned = AddLayer(card, "ShowAnimal" + number);
   row.UnlockPanel = owned;
-  AddIcon(owned, "coin", 24).Pin(kBottomLeft, kTextLeft, 11);
+  AddIcon(owned, "coin", 24).Pin(kBottomLeft, kBesideThumbnail, 11);
   row.TextCurrentBonus = AddText(owned, "Income", "", 19)
                              .Tint(ShadesOf(Tone::Green).dark)
                              .Size(160, 26)
                              .AlignLeft()
-                             .Pin(kBottomLeft, kTextLeft + 28, 10);
+                             .Pin(kBottomLeft, kBesideThumbnail + 28, 10);
   // The whole card opens the animal's panel; the button shows whether an upgrade awaits there.
   MakeButton(owned).OnClick(&context.ui, show);
   row.ButtonUpgrade = AddButton(owned, "ImproveAnimal" + number, "")
