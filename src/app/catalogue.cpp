@@ -40,6 +40,14 @@
 #include "presentation/notifications/local_notifications_service.h"
 #include "presentation/views/ui_service.h"
 #include "presentation/views/view_templates.h"
+#include "reporting/adjust/adjust_provider.h"
+#include "reporting/attribution/attribution_manager.h"
+#include "reporting/conversion_events/conversion_events_service.h"
+#include "reporting/firebase/crashlytics_service.h"
+#include "reporting/firebase/firebase_initializer_service.h"
+#include "reporting/firebase/firebase_provider.h"
+#include "reporting/game_analytics/game_analytics_provider.h"
+#include "reporting/tarnalytics/tarnalytics_provider.h"
 #include "storage/data_cache_local.h"
 #include "tracking/crashes/crash_detector_service.h"
 #include "tracking/events/arcade_game_events_service.h"
@@ -73,6 +81,11 @@ void RegisterServices() {
   types.Register<Tarnic::Notifications::LocalNotificationsService>();
   types.Register<Tarnic::Ads::AdsService, Tarnic::Ads::FakeAdsProvider>();
   types.Register<Tarnic::ApplovinMax::ApplovinProvider, Tarnic::ApplovinMax::ApplovinUserIdLinker>();
+  types.Register<Tarnic::Tarnalytics::TarnalyticsProvider, Tarnic::Analytics::GameAnalyticsProvider>();
+  types.Register<Tarnic::Analytics::AdjustProvider, Tarnic::Analytics::AdjustUserIdLinker>();
+  types.Register<Tarnic::Analytics::FirebaseInitializerService, Tarnic::Analytics::FirebaseProvider>();
+  types.Register<Tarnic::Analytics::CrashlyticsService>();
+  types.Register<Tarnic::Attribution::AttributionManager, Tarnic::ConversionEvents::ConversionEventsService>();
 }
 
 /// In build order.

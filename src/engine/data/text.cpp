@@ -90,6 +90,8 @@ std::string ToLower(std::string_view text) { return ConvertCase(text, towlower_l
 
 std::string ToUpper(std::string_view text) { return ConvertCase(text, towupper_l); }
 
+bool IsLetterOrDigit(char32_t codePoint) { return iswalnum_l(codePoint, NeutralLocale()) != 0; }
+
 bool EqualsIgnoreCase(std::string_view left, std::string_view right) { return ToLower(left) == ToLower(right); }
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {

@@ -27,6 +27,8 @@ enum class EmptyPieces { Keep, Drop };
 [[nodiscard]] bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 [[nodiscard]] bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 [[nodiscard]] bool ContainsIgnoreCase(std::string_view text, std::string_view piece);
+/// Of any alphabet.
+[[nodiscard]] bool IsLetterOrDigit(char32_t codePoint);
 
 /// Conversions between encodings. A malformed sequence becomes U+FFFD.
 [[nodiscard]] std::u32string ToCodePoints(std::string_view text);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/tasks/run_beside_frames.h"
 #include "storage/batches/batch_queue.h"
 
 namespace Tarnic::BatchProcessor {
@@ -30,31 +31,64 @@ class BatchManager final : public ABatchQueue {
   }
 
   /// The id of the batch that took the entry; nothing when the queue is full and the entry is discarded.
-  std::optional<std::string> AddToBatch(T entry) {
-    const bool needsBatch = !_batch || _batch->Count() > Options().ItemsLimitPerBatch();
+  std::optional<std::string> AddToBatch(const T& entry) {
+    const bool needsBatch = !_batch || _batch->count > Options().ItemsLimitPerBatch();
     if (needsBatch) {
       if (!HasRoomForBatch()) return std::nullopt;
-      _batch = std::make_shared<Batch<T>>();
+      _batch.emplace(Batch<T>());
     }
-    _batch->Add(std::move(entry));
-    Store().SetObject(_batch->id, _batch);
+    _batch->Add(entry);
+    Store().SetStringInFile(_batch->id, _batch->text);
     if (needsBatch) Enlist(_batch->id);
     return _batch->id;
   }
 
  private:
+  /// The batch that takes new entries, kept as its stored text so that adding one does not write the others anew.
+  struct OpenBatch {
+    explicit OpenBatch(const Batch<T>& empty)
+        : id(empty.id), text(ToJsonText(DataCacheLocalNS::Cache<Batch<T>>{empty})) {}
+
+    void Add(const T& entry) { text.insert(text.rfind(']'), (count++ == 0 ? "" : ",") + ToJsonText(entry)); }
+
+    std::string id;
+    std::string text;
+    int count = 0;
+  };
+
+  /// A batch that is about to be processed, and its stored text with that attempt counted.
+  struct Attempt {
+    std::shared_ptr<Batch<T>> batch;
+    std::string text;
+  };
+
+  /// Reading and rewriting more than this would show in a frame's time.
+  static constexpr std::size_t kLargeBatchBytes = 8192;
+
   void CloseOpenBatch() override { _batch.reset(); }
 
-  int CountEntries(const std::string& id) override {
-    const auto batch = Store().template GetObject<Batch<T>>(id);
-    return batch ? batch->Count() : 0;
+  Task<BATCH_RESPONSE> Process(std::string id) override {
+    std::string text = Store().GetStringFromFile(id, "");
+    const bool isLarge = text.size() > kLargeBatchBytes;
+    auto count = [text = std::move(text)] { return CountAttempt(text); };
+    std::optional<Attempt> attempt = co_await (isLarge ? RunBesideFrames(std::move(count)) : CompletedTask(count()));
+    if (!attempt) {
+      (void)Store().template GetObject<Batch<T>>(id);  // the store reports a damaged file
+      co_return BATCH_RESPONSE::REMOVE;
+    }
+
+    Store().SetStringInFile(id, std::move(attempt->text));
+    co_return co_await _processBatchFunction(attempt->batch);
   }
 
-  Task<BATCH_RESPONSE> Process(const std::string& id) override {
-    const auto batch = Store().template GetObject<Batch<T>>(id);
-    if (batch->attempts < std::numeric_limits<int>::max()) ++batch->attempts;
-    Store().SetObject(id, batch);
-    return _processBatchFunction(batch);
+  /// Nothing for a batch that is missing, unreadable or empty. Any thread.
+  static std::optional<Attempt> CountAttempt(std::string_view text) {
+    auto stored = TryFromJsonText<DataCacheLocalNS::Cache<Batch<T>>>(text);
+    if (!stored || stored->value.Count() == 0) return std::nullopt;
+
+    if (stored->value.attempts < std::numeric_limits<int>::max()) ++stored->value.attempts;
+    std::string counted = ToJsonText(*stored);
+    return Attempt{std::make_shared<Batch<T>>(std::move(stored->value)), std::move(counted)};
   }
 
   /// Older versions kept whole lists of batches under two keys.
@@ -74,7 +108,7 @@ class BatchManager final : public ABatchQueue {
   }
 
   ProcessBatchFunction _processBatchFunction;
-  std::shared_ptr<Batch<T>> _batch;  // the open batch
+  std::optional<OpenBatch> _batch;
 };
 
 }  // namespace Tarnic::BatchProcessor

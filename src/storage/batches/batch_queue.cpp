@@ -83,7 +83,6 @@ Task<> ABatchQueue::WalkQueue() {
 
 Task<BATCH_RESPONSE> ABatchQueue::Offer(std::string id) {
   try {
-    if (CountEntries(id) == 0) co_return BATCH_RESPONSE::REMOVE;
     co_return co_await Process(id);
   } catch (const std::exception& error) {
     TarnLog::Exception(error);

@@ -33,10 +33,8 @@ class ABatchQueue : public Owner {
 
  private:
   virtual void CloseOpenBatch() = 0;
-  /// 0 for a batch that is missing or unreadable.
-  [[nodiscard]] virtual int CountEntries(const std::string& id) = 0;
-  /// Counts the attempt and calls the processing function.
-  virtual Task<BATCH_RESPONSE> Process(const std::string& id) = 0;
+  /// Counts the attempt and calls the processing function. A batch that is missing, unreadable or empty is removed.
+  virtual Task<BATCH_RESPONSE> Process(std::string id) = 0;
 
   void StartFlush();
   void OnFocusChanged(bool hasFocus);

@@ -12,6 +12,7 @@ void AddPlayerDataRoutes(Site& site);
 void AddLocationRoutes(Site& site);
 void AddRemoteSettingsRoutes(Site& site);
 void AddConsentRoutes(Site& site);
+void AddAnalyticsRoutes(Site& site);
 
 inline void AddAllRoutes(Site& site) {
   AddTimeRoutes(site);
@@ -20,6 +21,7 @@ inline void AddAllRoutes(Site& site) {
   AddLocationRoutes(site);
   AddRemoteSettingsRoutes(site);
   AddConsentRoutes(site);
+  AddAnalyticsRoutes(site);
 }
 
 }  // namespace LocalBackend
