@@ -17,7 +17,7 @@ constexpr int kPrimes = 3;
 
 template <class T, auto kFree>
 using Handle = std::unique_ptr<T, decltype([](T* object) { kFree(object); })>;
-using Key = Handle<EVP_PKEY, EVP_PKEY_free>;
+using OwnedKey = Handle<EVP_PKEY, EVP_PKEY_free>;
 using KeyFile = Handle<PKCS12, PKCS12_free>;
 using Digest = Handle<EVP_MD_CTX, EVP_MD_CTX_free>;
 
@@ -29,15 +29,15 @@ struct ErrorQueueSweeper {
 const unsigned char* BytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 unsigned char* BufferOf(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
-Key Unlock(PKCS12& file, const std::string& password) {
+OwnedKey Unlock(PKCS12& file, const std::string& password) {
   EVP_PKEY* key = nullptr;
   X509* certificate = nullptr;
   if (PKCS12_parse(&file, password.c_str(), &key, &certificate, nullptr) != 1) return nullptr;
   X509_free(certificate);
-  return Key(key);
+  return OwnedKey(key);
 }
 
-Key UnlockWithOlderCiphers(PKCS12& file, const std::string& password) {
+OwnedKey UnlockWithOlderCiphers(PKCS12& file, const std::string& password) {
   const Handle<OSSL_PROVIDER, OSSL_PROVIDER_unload> legacy(
       OSSL_PROVIDER_try_load(nullptr, "legacy", /*retain_fallbacks=*/1));
   return legacy ? Unlock(file, password) : nullptr;
@@ -71,7 +71,7 @@ std::optional<RsaKey> RsaKey::FromPkcs12(std::string_view bytes, const std::stri
   const KeyFile file(d2i_PKCS12(nullptr, &cursor, std::ssize(bytes)));
   if (!file) return std::nullopt;
 
-  Key key = Unlock(*file, password);
+  OwnedKey key = Unlock(*file, password);
   if (!key) key = UnlockWithOlderCiphers(*file, password);
   if (!key || EVP_PKEY_is_a(key.get(), "RSA") != 1) return std::nullopt;
   return RsaKey(std::make_shared<Pair>(key.release()));
