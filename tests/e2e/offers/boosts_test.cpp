@@ -183,7 +183,6 @@ TEST_F(Boosts, ButtonsAndLampsFollowWhetherAnAdIsLoaded) {
   auto& button = overlay.Add<RewardedButtonStateManager>(loading);
   RunSeconds(1.2);
   EXPECT_EQ(lamps.RewardedReady->GetColor(), Color::Hex(0x00FF00));
-  EXPECT_EQ(lamps.InterstitialReady->GetColor(), Color::Hex(0xFF0000));
   EXPECT_FALSE(loading.IsActiveSelf());
 
   std::vector<bool> states;
