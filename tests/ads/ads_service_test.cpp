@@ -67,6 +67,24 @@ TEST(DeviceTier, GoesByMemoryAndApiLevel) {
   }
 }
 
+TEST(AdResponse, ListsItsFieldsInTheOrderOfTheWireAndCustomOnesReplaceNone) {
+  const AdResponse response{.placement = "Shop", .customFields = {{"extra", 1}, {"placement", "Other"}}};
+  const ValueMap fields = response.ToDictionary(true);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : fields) keys.push_back(key);
+  EXPECT_THAT(keys, ElementsAre("status", "ad_unit_identifier", "ad_format", "mediation_name", "network_name",
+                                "network_placement", "placement", "creative_identifier", "error_message",
+                                "error_code_name", "error_code", "usd_revenue", "currency", "extra"));
+  EXPECT_EQ(fields.At("placement").ToString(), "Shop");
+  EXPECT_EQ(response.ToDictionary(false).size(), fields.size() - 2);
+}
+
+TEST_F(AdsServiceTest, RemoteSectionsOfTheWrongShapeStopNeitherTheConsentFormNorTheAds) {
+  SetRemoteDocument(R"({"ads": {"timeBetweenAds": "soon", "timeBeforeFirstAd": 1e99}, "gdpr": [false]})");
+  EXPECT_EQ(StartAcceptingAll<FakeAdsProvider>(), Outcome::INITIALIZED);
+  EXPECT_EQ(Ads().Config().TimeBetweenAds(), 30);
+}
+
 TEST_F(AdsServiceTest, ARemoteSectionReplacesAllItsValuesUnclampedAndCanSwitchOffAWeakDevice) {
   platform.device.memoryMegabytes = 1000;
   SetAdsSettings(R"("timeBeforeFirstAd": 5)");

@@ -40,8 +40,11 @@ TEST_F(FakeAds, AWatchedAdRewardsReportsItsFunnelAndLeavesNothingBehind) {
   KeepShot("rewarded");
   EXPECT_EQ(TextOf("DisplayText"), "This is a Rewarded");
   EXPECT_EQ(TextOf("Counter"), "3");
+  EXPECT_FALSE(FindActive("RewardEarned"));
   RunSeconds(2.7);
-  EXPECT_EQ(TextOf("Counter"), "0");
+  KeepShot("rewarded_earned");
+  EXPECT_TRUE(FindActive("RewardEarned"));
+  EXPECT_FALSE(FindActive("Counter"));
   TapButton("CloseAd");
 
   EXPECT_EQ(Await(shown), SUCCESS_REWARD);
@@ -207,6 +210,15 @@ TEST_F(FakeAds, AResetEndsTheDisplayAndTheLoadLoops) {
 
   Ads().ShowRewarded("Shop").Forget();
   RunSeconds(2.5);  // the quit finds an ad open too
+}
+
+TEST_F(FakeAds, AViewThatCouldNeverBeClosedIsNotLeftOverTheGame) {
+  SetFakeSettings(R"({"fullScreenView": "AdLoadingScreen"})");
+  StartAndLoad();
+  EXPECT_EQ(Await(Ads().ShowRewarded("Shop")), FAILURE_DEFINITE);
+  RunSeconds(2.5);
+  EXPECT_FALSE(FindActive("FakeFullScreenAd"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("is not a fake ad")));
 }
 
 TEST_F(FakeAds, AMissingViewFailsTheProvider) {

@@ -196,6 +196,18 @@ TEST_F(Mediation, ASlowSdkLetsTheGameStartAndBringsAdsLater) {
   EXPECT_TRUE(Ads().IsAdReady(AD_TYPE::REWARDED));
 }
 
+TEST_F(Mediation, AnSdkThatStartsAfterAResetStillGetsItsPrivacyFlags) {
+  onStart = Behaviour::StaySilent;
+  StartAndLoad();
+  EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("init Timed out")));
+  Get<ApplovinProvider>().ResetService();
+  StandIn().FinishStarting();
+  RunFrames(2);
+  EXPECT_THAT(StandIn().doNotSell, Optional(false));
+  EXPECT_THAT(StandIn().isAgeRestricted, Optional(false));
+  EXPECT_FALSE(Ads().IsAdServiceReady());
+}
+
 TEST_F(Mediation, WhatGoesWrongAtTheStartIsNamedInTheDetails) {
   onStart = Behaviour::Fail;
   SetAdUnits(R"({"androidBannerId": "b"})");

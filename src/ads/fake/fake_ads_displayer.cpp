@@ -41,6 +41,10 @@ Routine FakeAdsDisplayer::PrintFullScreen() {
   if (_parts.counterFrame) _parts.counterFrame->SetActive(isRewarded);
 
   while (!CountdownCloseHandler()) co_await RealSeconds(0.05);
+  if (!isRewarded || !_parts.earnedNote) co_return;
+
+  _parts.earnedNote->SetActive(true);
+  if (_parts.counterFrame) _parts.counterFrame->SetActive(false);
 }
 
 bool FakeAdsDisplayer::CountdownCloseHandler() {

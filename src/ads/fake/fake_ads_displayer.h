@@ -17,8 +17,9 @@ class FakeAdsDisplayer final : public Component {
     /// Ends in the article "a", which the format's name follows.
     Ref<Label> displayText;
     Ref<Label> counter;
-    /// What surrounds the counter, shown for a rewarded ad only.
+    /// What surrounds the counter, and what takes its place once the reward is earned. For a rewarded ad only.
     Ref<SceneObject> counterFrame;
+    Ref<SceneObject> earnedNote;
     Ref<Toggle> successToggle;
   };
 

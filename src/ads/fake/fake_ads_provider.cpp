@@ -32,10 +32,14 @@ Task<AdResponse> FakeAdsProvider::Load(bool isAvailable) {
 
 Task<AdResponse> FakeAdsProvider::DisplayFullScreen(AD_TYPE adType) {
   if (_fullScreenTcs) return _fullScreenTcs->GetTask();
-  if (!_fullScreenView.Show(_config->FullScreenView(), "FakeFullScreenAd")) {
+  const bool isShown = _fullScreenView.Show(_config->FullScreenView(), "FakeFullScreenAd");
+  const Ref<FakeAdsDisplayer> displayer = isShown ? _fullScreenView.Find<FakeAdsDisplayer>() : nullptr;
+  if (!displayer) {
+    _fullScreenView.Remove();  // nothing could ever close it
+    TarnLog::Error(kLogId, "The full-screen view of the FakeAdsProviderConfig is not a fake ad.");
     return CompletedTask(AdResponse::FailureDefinite);
   }
-  _fullScreenView.Find<FakeAdsDisplayer>()->Init(adType);
+  displayer->Init(adType);
   return _fullScreenTcs.emplace().GetTask();
 }
 

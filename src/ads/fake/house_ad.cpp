@@ -59,6 +59,11 @@ void AddCountdown(const Node& safeArea, Parts& parts) {
   AddHeading(pill, "Caption", "Reward in", kBodySize);
   parts.counter = AddHeading(pill, "Counter", "0", kHeadingSize).Width(40);
   parts.counterFrame = pill;
+
+  const auto earned = AddPill(safeArea, "RewardEarned").Pin(kTopLeft, kMargin, -kMargin).Hidden();
+  AddIcon(earned, "check", 40);
+  AddHeading(earned, "Caption", "Reward earned!", kBodySize);
+  parts.earnedNote = earned;
 }
 
 void AddNotice(const Node& safeArea, Parts& parts) {

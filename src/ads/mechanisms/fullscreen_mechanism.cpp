@@ -34,13 +34,17 @@ Task<AD_STATUS> FullscreenMechanism::LoadBeforeDisplay(AdFunnel funnel) {
 
 Task<bool> FullscreenMechanism::ShowLoadingScreen() {
   co_await NextUpdate();
-  co_return _loadingScreenInstance.Show(Config().LoadingScreenTemplate(), "AdLoadingScreen");
+  co_return ObjectCreateLoadingScreen();
+}
+
+bool FullscreenMechanism::ObjectCreateLoadingScreen() {
+  return _loadingScreenInstance.Show(Config().LoadingScreenTemplate(), "AdLoadingScreen");
 }
 
 Task<> FullscreenMechanism::DestroyLoadingScreen(Task<bool> creation) {
   co_await creation;
   co_await NextUpdate();
-  _loadingScreenInstance.Remove();
+  ObjectDestroyLoadingScreen();
 }
 
 }  // namespace Tarnic::Ads

@@ -24,7 +24,9 @@ class FullscreenMechanism : public AdTypeMechanism {
 
   /// Answers whether it created one.
   Task<bool> ShowLoadingScreen();
+  bool ObjectCreateLoadingScreen();
   Task<> DestroyLoadingScreen(Task<bool> creation);
+  void ObjectDestroyLoadingScreen() { _loadingScreenInstance.Remove(); }
 
   ShownScreen _loadingScreenInstance;
 };

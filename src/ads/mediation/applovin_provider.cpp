@@ -128,7 +128,12 @@ Task<> ApplovinProvider::InitializeSdk() {
   sdk.SetVerboseLogging(_config->displayIntegrationHelper);
   sdk.SetSdkKey(_config->sdkKey);
   sdk.InitializeSdk([started] { started.SetResult(); });
+  started.GetTask().OnDone(this, [this] { OnInitCallback(); });  // also when a reset has ended this wait
   co_await started.GetTask();
+}
+
+void ApplovinProvider::OnInitCallback() const {
+  Sdk::MediationSdk& sdk = Sdk::GetMediationSdk();
 
   if (_config->displayIntegrationHelper) sdk.ShowMediationDebugger();
   sdk.SetDoNotSell(false);

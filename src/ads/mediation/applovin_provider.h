@@ -55,6 +55,7 @@ class ApplovinProvider final : public Ads::AbstractAdsProvider,
   void SetupConfigurations();
   void SetupMechanisms();
   Task<> InitializeSdk();
+  void OnInitCallback() const;
   void SetUserConsent();
 
   Ref<ApplovinMAXConfig> _config;

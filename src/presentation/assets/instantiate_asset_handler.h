@@ -9,8 +9,19 @@
 namespace Tarnic::AssetLoading::InstantiateAssetHandler {
 
 namespace Detail {
+
 void LogFailure(std::string_view address, bool hasObject, std::string_view typeName);
+
+inline void TryAddInstanceReleaser(SceneObject& instance) { instance.GetOrAdd<InstanceReleaser>(); }
+
+template <class T>
+T* TryReturnComponent(const Ref<SceneObject>& instance) {
+  T* component = instance ? instance->Get<T>() : nullptr;
+  if (component) TryAddInstanceReleaser(*instance);
+  return component;
 }
+
+}  // namespace Detail
 
 /// Builds the template at that address and answers its `T`; the instance is released when it is destroyed.
 /// Without such a template or component it logs an error and answers null.
@@ -18,12 +29,8 @@ template <class T>
 Task<Ref<T>> InstantiateAssetAsync(std::string address, Ref<SceneObject> parent = nullptr,
                                    bool worldPositionStays = false) {
   const Ref<SceneObject> instance = co_await Addressed().Instantiate(address, parent, worldPositionStays);
-  T* component = instance ? instance->Get<T>() : nullptr;
-  if (component) {
-    instance->GetOrAdd<InstanceReleaser>();
-  } else {
-    Detail::LogFailure(address, static_cast<bool>(instance), DottedTypeName(typeid(T)));
-  }
+  T* component = Detail::TryReturnComponent<T>(instance);
+  if (!component) Detail::LogFailure(address, static_cast<bool>(instance), DottedTypeName(typeid(T)));
   co_return component;
 }
 

@@ -12,10 +12,16 @@ namespace Tarnic::UI {
 /// A template that lacks either gets an empty one.
 template <class View>
 class DefaultAnimatedView : public View {
- protected:
-  void OnCreated() override {
+ public:
+  /// A step of building one, which its creation takes too: finds its two companions.
+  void OnEditorValidate() {
     _animationInfo = this->Object().template GetOrAdd<ViewAnimationInfo>();
     _canvasGroup = this->Object().template GetOrAdd<CanvasGroup>();
+  }
+
+ protected:
+  void OnCreated() override {
+    OnEditorValidate();
     View::OnCreated();
   }
 

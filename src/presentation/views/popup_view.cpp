@@ -5,6 +5,15 @@
 #include "presentation/views/ui_service.h"
 
 namespace Tarnic::UI {
+namespace {
+
+bool IsSameCode(const Action& left, const Action& right) {
+  if (left.target_type() != right.target_type()) return false;
+  const auto* function = left.target<void (*)()>();  // plain functions all have one type
+  return !function || *function == *right.target<void (*)()>();
+}
+
+}  // namespace
 
 void APopupViewBase::Show() {
   AUIView::Show();
@@ -17,7 +26,10 @@ void APopupViewBase::Hide() {
 }
 
 void APopupViewBase::Close(Action callback) {
-  if (!_onClosed && (IsShown() || IsHiding())) _onClosed = std::move(callback);
+  if (callback && (IsShown() || IsHiding())) {
+    std::erase_if(_onClosed, [&](const Action& earlier) { return IsSameCode(earlier, callback); });
+    _onClosed.push_back(std::move(callback));
+  }
   Hide();
 }
 
@@ -32,10 +44,10 @@ void APopupViewBase::OnCreated() {
 }
 
 void APopupViewBase::OnHideEnded() {
-  const Action onClosed = std::exchange(_onClosed, {});
+  const std::vector<Action> onClosed = std::exchange(_onClosed, {});
   if (!IsShown() && UiService()) UiService()->PopPopup(*this);
   AUIView::OnHideEnded();
-  if (onClosed) Guarded(onClosed);
+  for (const Action& callback : onClosed) Guarded(callback);
 }
 
 void APopupViewBase::Play(const Audio::ClipId& sound) const {

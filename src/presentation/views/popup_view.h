@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "presentation/audio/clip_id.h"
 #include "presentation/views/ui_view.h"
 
@@ -15,7 +17,8 @@ class APopupViewBase : public AUIView {
   // These sound even when there is nothing to show or hide.
   void Show() override;
   void Hide() override;
-  /// Hides, and calls `callback` once when that has ended. A hide takes only the first callback that it is given.
+  /// Hides, and calls `callback` once when that has ended. A function or lambda that is given again, whatever it
+  /// captures, takes the place of its earlier self.
   void Close(Action callback = {});
 
   /// Either may be empty.
@@ -31,7 +34,7 @@ class APopupViewBase : public AUIView {
   Audio::ClipId _onAppearSound;
   Audio::ClipId _onHideSound;
   Ref<Audio::AudioService> _audioService;
-  Action _onClosed;
+  std::vector<Action> _onClosed;
 };
 
 /// A view of which any number stack.

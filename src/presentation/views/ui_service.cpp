@@ -48,7 +48,7 @@ void UIService::ResetService() {
 
 Task<> UIService::InitAsync() {
   _root = co_await CreateUIRoot();
-  _instantiator.emplace().Initialize(*_root);
+  CreateInstantiator();
 }
 
 Task<Ref<UIRoot>> UIService::CreateUIRoot() {
@@ -67,17 +67,25 @@ Task<Ref<AUIView>> UIService::Push(ConfigPtr config) {
   RequireView(popup, *config);
 
   popup->InternalInitialize(config, *this);
-  _popups.push_back(popup);
-  OnPopupCountUpdate.RaiseGuarded(PopupCount());
+  AddNewPopup(*popup);
   popup->Show();
   co_return popup;
 }
 
 void UIService::PopPopup(AUIView& popup) {
+  RemovePopup(popup);
+  Unload(popup);
+}
+
+void UIService::AddNewPopup(AUIView& popup) {
+  _popups.emplace_back(popup);
+  OnPopupCountUpdate.RaiseGuarded(PopupCount());
+}
+
+void UIService::RemovePopup(AUIView& popup) {
   const auto listed = std::ranges::find(_popups, Ref<AUIView>(popup));
   if (listed != _popups.end()) _popups.erase(listed);
   OnPopupCountUpdate.RaiseGuarded(PopupCount());
-  Unload(popup);
 }
 
 Task<Ref<AUIView>> UIService::ReplaceHud(ConfigPtr config) {
@@ -110,11 +118,15 @@ Task<bool> UIService::HideHudAsync() {
 
   const TaskCompletionSource<bool> hidden;
   hud->OnHidden = [service = Ref<UIService>(this), hidden](AUIView& view) {
-    if (service) service->Unload(view);
-    hidden.SetResult(true);
+    if (service) service->OnHudHidden(view, hidden);
   };
   hud->Hide();
   co_return co_await hidden.GetTask();
+}
+
+void UIService::OnHudHidden(AUIView& hud, const TaskCompletionSource<bool>& hideWait) {
+  Unload(hud);
+  hideWait.SetResult(true);
 }
 
 void UIService::RequireReady(const ConfigPtr& config) const {

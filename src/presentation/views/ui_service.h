@@ -77,9 +77,13 @@ class UIService final : public Service {
 
   Task<> InitAsync();
   Task<Ref<UIRoot>> CreateUIRoot();
+  void CreateInstantiator() { _instantiator.emplace().Initialize(*_root); }
   Task<Ref<AUIView>> Push(ConfigPtr config);
+  void AddNewPopup(AUIView& popup);
+  void RemovePopup(AUIView& popup);
   Task<Ref<AUIView>> ReplaceHud(ConfigPtr config);
   Task<> HideHudThen(Action onDone);
+  void OnHudHidden(AUIView& hud, const TaskCompletionSource<bool>& hideWait);
   void RequireReady(const ConfigPtr& config) const;
   void Unload(AUIView& view);
 

@@ -33,8 +33,9 @@ void AUIView::Hide() {
   _isHiding = true;
   const int run = ++_hideRun;
   Notify(_baseConfig, &AAssetConfig::OnHideStarted);
+  if (!IsHidingIn(run)) return;  // that action has shown it again
   DoHideAnimation([this, run] {
-    if (_isHiding && run == _hideRun) EndHide();
+    if (IsHidingIn(run)) EndHide();
   });
 }
 

@@ -57,6 +57,7 @@ class AUIView : public Component {
   void EndShow();
   void EndHide();
   void CutHideShort();
+  [[nodiscard]] bool IsHidingIn(int run) const { return _isHiding && run == _hideRun; }
 
   bool _isShown = false;
   bool _isHiding = false;

@@ -138,13 +138,14 @@ TEST_F(Views, PopupsAndTheirButtonsSound) {
   EXPECT_GT(peak(), 0.01);
 }
 
-TEST_F(Views, AReusedPopupComesBackOnTopAndACloseCallbackRunsOnce) {
+TEST_F(Views, AReusedPopupComesBackOnTopAndEachCloseCallbackRunsOnce) {
   const ConfigPtr config = Noting("Quick", true);
   const auto popup = Settled(Ui().PushPopupAsync<TestPopup>(config));
   popup->Close(Note("closed"));
   popup->Close(Note("closed"));
+  popup->Close([this] { events.emplace_back("another"); });
   RunSeconds(0.6);
-  EXPECT_THAT(events, ElementsAre("Quick hiding", "Quick hidden", "closed"));
+  EXPECT_THAT(events, ElementsAre("Quick hiding", "Quick hidden", "closed", "another"));
   EXPECT_EQ(Alpha(popup), 0);
 
   Settled(Ui().PushPopupAsync(Noting("Slow")));
@@ -171,6 +172,16 @@ TEST_F(Views, APopupShownOrPushedAgainDuringItsHideStays) {
     RunSeconds(0.6);
     EXPECT_EQ(Ui().PopupCount(), 0);
   }
+}
+
+TEST_F(Views, APopupThatItsOwnHideActionShowsAgainStaysVisible) {
+  const ConfigPtr config = Noting("Quick");
+  const auto popup = Settled(Ui().PushPopupAsync(config));
+  config->OnHideStarted = [popup] { popup->Show(); };
+  popup->Hide();
+  RunSeconds(1);
+  EXPECT_EQ(Alpha(popup), 1);
+  EXPECT_EQ(Ui().PopupCount(), 1);
 }
 
 TEST_F(Views, AShowThatOutlastsAHideEndsWithoutBringingTheViewBack) {

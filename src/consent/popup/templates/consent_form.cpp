@@ -30,7 +30,7 @@ struct Layout {
 };
 
 constexpr Layout kLayouts[] = {
-    {GdprTarnicPopupController::kPortraitNotice, kReferenceSize, {kDialogWidth, 720}, {500, 840}, false},
+    {GdprTarnicPopupController::kPortraitNotice, kReferenceSize, {kDialogWidth, 720}, {500, 852}, false},
     {GdprTarnicPopupController::kLandscapeNotice, {kReferenceSize.y, kReferenceSize.x}, {840, 410}, {840, 470}, true}};
 
 /// A titled panel that becomes a page of type `Page`, and adds texts to it that the page translates.
@@ -122,7 +122,7 @@ Ref<AbstractPage> AddMainPage(const Node& parent, const Layout& layout) {
 
   page.bodyLabel = AddParagraph(builder.panel, "Body", "Choose what your data is used for.", 18).Tint(kSoftInk);
   builder.Translate(page.bodyLabel, "MAIN_PAGE_BODY", "MAIN_PAGE_BODY_LAT");
-  page.content = builder.AddList(builder.panel, 8);
+  page.content = builder.AddList(builder.panel, 6);
   page.purposeTemplate = BuildPurposeRow;
 
   const Element<> choices = AddRow(builder.panel, "BotHolder");

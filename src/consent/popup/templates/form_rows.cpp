@@ -31,7 +31,7 @@ Ref<Label> StyleLink(const Element<Button>& link) {
 }  // namespace
 
 void BuildPurposeRow(SceneObject& root) {
-  const auto card = MakeCard(root).Column(0, {16, 14, 6, 10});
+  const auto card = MakeCard(root).Column(0, {16, 14, 4, 8});
   auto& row = root.Add<PurposeBehaviour>();
 
   const auto header = MakeButton(AddRow(card, "Details " + root.Name(), kGap, {0, 6}));
