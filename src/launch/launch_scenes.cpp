@@ -24,8 +24,8 @@ void BuildPersistentScene(Scene& scene) {
   StartUpReport::SetAnalytics(std::make_unique<LaunchAnalytics>());
   scene.Add("ServicesInitializer").Add<ServicesInitializer>();
 
-  const auto container = Theme::MakeCanvas(scene.Add("LoadingScreenContainer"), kLoadingSortOrder);
-  scene.Add("PersistentSceneLogic").Add<PersistentSceneLogic>(*config, container.Object());
+  const auto container = Theme::MakeCanvas(scene.Add("LoadingScreenContainer"));
+  scene.Add("PersistentSceneLogic").Add<PersistentSceneLogic>(*config, *container);
 }
 
 void RegisterLaunchTemplates() {

@@ -17,6 +17,11 @@ namespace {
 using namespace std::chrono_literals;
 using TasksExtensions::HandleBackgroundException;
 
+/// The loading views cover the scenes of the game, and what a starting service puts to the player sorts above them.
+/// Only the studio's logo covers that too, or a first launch would never show it.
+constexpr int kLoadingSortOrder = 50;
+constexpr int kLogoSortOrder = 5000;
+
 /// How much of the bar the services fill.
 constexpr float kServicesShare = 0.7f;
 constexpr float kAtOnce = -1;
@@ -33,7 +38,8 @@ View& CreateView(const std::string& templateName, SceneObject& container) {
 }  // namespace
 
 void PersistentSceneLogic::OnStart() {
-  SceneObject& container = *_loadingScreenContainer;
+  _loadingScreenContainer->SetSortOrder(kLogoSortOrder);
+  SceneObject& container = _loadingScreenContainer->Object();
   _tarnicSplashScreen = CreateView<TarnicSplashScreenView>(_config->TarnicSplashScreenTemplate(), container);
   _loadingScreenView = _config->NoCustomLoadingScreen()
                            ? *_tarnicSplashScreen
@@ -102,6 +108,7 @@ Task<> PersistentSceneLogic::HandleLoadingViewAnimation(Task<bool> gameLoadingTa
   if (hasCustomScreen) _loadingScreenView->Object().SetActive(false);
   co_await Delay(100ms);
   co_await _tarnicSplashScreen->RunAnimation();
+  _loadingScreenContainer->SetSortOrder(kLoadingSortOrder);
   if (hasCustomScreen) co_await _tarnicSplashScreen->Close(/*isImmediate=*/true);
 
   if (gameLoadingTask.IsSucceeded() && gameLoadingTask.Result()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/cancellation.h"
+#include "engine/ui/canvas.h"
 #include "launch/game_loading_config.h"
 #include "launch/views/tarnic_splash_screen_view.h"
 
@@ -10,7 +11,7 @@ namespace Tarnic::Loading {
 /// A slow attempt offers support, and a failed one a retry. It ends, with its views, when the game closes its scene.
 class PersistentSceneLogic final : public Component {
  public:
-  PersistentSceneLogic(GameLoadingConfig& config, SceneObject& loadingScreenContainer)
+  PersistentSceneLogic(GameLoadingConfig& config, Canvas& loadingScreenContainer)
       : _config(config), _loadingScreenContainer(loadingScreenContainer) {}
 
  private:
@@ -28,7 +29,7 @@ class PersistentSceneLogic final : public Component {
   Ref<GameLoadingConfig> _config;
   /// The least time for which the game's own loading screen stays up after the splash.
   float _secondsDelay = 2;
-  Ref<SceneObject> _loadingScreenContainer;
+  Ref<Canvas> _loadingScreenContainer;
   Ref<TarnicSplashScreenView> _tarnicSplashScreen;
   /// The splash itself where the game has no loading screen of its own.
   Ref<ALoadingScreenView> _loadingScreenView;

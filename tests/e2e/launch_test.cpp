@@ -3,6 +3,7 @@
 #include "analytics/analytics_service.h"
 #include "engine/data/text.h"
 #include "engine/io/data_folder.h"
+#include "engine/scene/scene_manager.h"
 #include "framework/services/services_initializer_settings.h"
 #include "framework/services/services_manager.h"
 #include "identity/identity_manager.h"
@@ -59,6 +60,18 @@ TEST_F(GameLaunchTest, APlainStartWithoutANetworkReachesTheParkAndLogsNoError) {
   EXPECT_THAT(events, Contains("services_initialization_complete").Times(1));
   EXPECT_THAT(events, Contains("loading_complete").Times(1));
   EXPECT_THAT(Play("tappable"), ::testing::Not(HasSubstr("Support")));
+}
+
+TEST_F(GameLaunchTest, AFirstLaunchPlaysTheLogoBeforeItAsksForConsent) {
+  acceptsConsent = false;
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return Scenes().FindObject("ConsentAcceptAll") != nullptr; }));
+  Play("wait 0.5");
+  ASSERT_TRUE(Scenes().FindObject("StudioLogo"));
+  EXPECT_EQ(Play("tappable"), "[]\n");
+
+  Play("until ConsentAcceptAll 2");
+  EXPECT_FALSE(Scenes().FindObject("StudioLogo"));
 }
 
 TEST_F(GameLaunchTest, ASlowStartOffersAMailThatSaysWhoIsWaitingForWhat) {
