@@ -1,6 +1,7 @@
 #include "editor/staff_tools.h"
 
 #include "backend/player_data/data_cache.h"
+#include "editor/console/notifications/notification_commands.h"
 #include "editor/overlay/in_game_editor_ui.h"
 #include "editor/overlay/overlay_template.h"
 #include "editor/overlay/utility_functions.h"
@@ -47,6 +48,7 @@ void InstallStaffTools() {
   ExposeClass<ConsoleCommands>();
   ExposeClass<Utility::UtilityFunctions>();
   ExposeClass<InGameEditorUI>();
+  ExposeClass<Console::NotificationCommands>();
   RegisterCommands<RemoteSettingsCommands>(RemoteSettingsService::kCommandsTemplate);
   RegisterCommands<DataCacheDebug>(DataCache::kCommandsTemplate);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/console/notifications/notification_settings.h"
 #include "engine/data/json_fields.h"
 #include "engine/scene/templates.h"
 #include "framework/settings/settings_asset_singleton.h"
@@ -45,7 +46,13 @@ class InGameEditor final : public SettingsAsset, public Utils::ISettingsAssetSin
   uint16_t openInputChar = u'²';
   ShowFPS showFPSCounter;
   std::string defaultSlackChannel = "#share-logs";
-  JSON_FIELDS(openEditorButtonVariables, openInputChar, showFPSCounter, defaultSlackChannel)
+  /// The chat service's address, up to "/api", and the secret of the bot that posts there.
+  std::string slackApiUrl;
+  std::string slackBotToken;
+  double slackTimeoutSeconds = 100;
+  Console::NotificationSettings notificationSettings;
+  JSON_FIELDS(openEditorButtonVariables, openInputChar, showFPSCounter, defaultSlackChannel, slackApiUrl, slackBotToken,
+              slackTimeoutSeconds, notificationSettings)
 
   /// Whether the console is the pane shown.
   bool displayConsoleByDefault = false;

@@ -1,7 +1,7 @@
 #include "editor/overlay/overlay_template.h"
 
 #include "editor/command_line/command_line.h"
-#include "editor/core/console_pane.h"
+#include "editor/console/console_template.h"
 #include "editor/overlay/canvas_helper.h"
 #include "editor/overlay/fps_counter.h"
 #include "editor/overlay/in_game_editor_ui.h"
@@ -90,6 +90,7 @@ void BuildOverlay(SceneObject& root) {
   const ConsoleLayers console{.host = Theme::AddLayer(canvas, "Console"),
                               .pane = addPane("ConsolePane"),
                               .popups = Theme::AddLayer(mainView, "ConsolePopups")};
+  AddConsole(console);
   parts.consolePane.objects.insert(parts.consolePane.objects.end(), {console.pane.Object(), console.popups.Object()});
 
   auto& overlay = root.Add<InGameEditorUI>(std::move(parts));

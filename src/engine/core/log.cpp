@@ -1,7 +1,5 @@
 #include "engine/core/log.h"
 
-#include <dlfcn.h>
-#include <execinfo.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/stack_tracer.h"
 #include "engine/core/type_name.h"
 
 namespace Engine {
@@ -20,26 +19,12 @@ struct Listeners {
   std::recursive_mutex mutex;
   std::vector<LogListener*> list;
   bool isDelivering = false;
+  StackTracer tracer;
 };
 
 Listeners& AllListeners() {
   static Listeners listeners;
   return listeners;
-}
-
-std::string CaptureTrace() {
-  std::array<void*, 24> frames{};
-  const int count = backtrace(frames.data(), frames.size());
-  std::string trace;
-  for (int i = 1; i < count; ++i) {
-    Dl_info info{};
-    if (!dladdr(frames[i], &info)) continue;
-    const auto offset = static_cast<char*>(frames[i]) - static_cast<char*>(info.dli_fbase);
-    const std::string name =
-        info.dli_sname ? Demangle(info.dli_sname) : fmt::format("{}+{:#x}", info.dli_fname, offset);
-    if (!name.starts_with("Engine::Log::")) trace += name + "\n";
-  }
-  return trace;
 }
 
 }  // namespace
@@ -51,7 +36,7 @@ void Log::Write(LogType type, std::string_view message, const Owner* context) {
 
   LogEntry entry{type, std::string(message), {}, context};
   const auto wantsTraces = [](const LogListener* listener) { return listener->_traces == LogListener::Traces::With; };
-  if (std::ranges::any_of(listeners.list, wantsTraces)) entry.trace = CaptureTrace();
+  if (std::ranges::any_of(listeners.list, wantsTraces)) entry.trace = listeners.tracer.Capture();
 
   listeners.isDelivering = true;
   for (const LogListener* listener : listeners.list) Guarded([&] { listener->_callback(entry); });

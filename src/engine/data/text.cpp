@@ -86,7 +86,16 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
 
-std::string ToLower(std::string_view text) { return ConvertCase(text, towlower_l); }
+std::string ToLower(std::string_view text) {
+  // One tight pass does for plain ASCII, which is what a search through a long log mostly meets.
+  std::string lower(text);
+  unsigned char allBits = 0;
+  for (char& byte : lower) {
+    allBits |= byte;
+    byte = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+  }
+  return allBits < 0x80 ? lower : ConvertCase(text, towlower_l);
+}
 
 std::string ToUpper(std::string_view text) { return ConvertCase(text, towupper_l); }
 

@@ -11,6 +11,7 @@ void AddLoginRoutes(Site& site);
 void AddPlayerDataRoutes(Site& site);
 void AddLocationRoutes(Site& site);
 void AddRemoteSettingsRoutes(Site& site);
+void AddChatRoutes(Site& site);
 void AddConsentRoutes(Site& site);
 void AddAnalyticsRoutes(Site& site);
 
@@ -20,6 +21,7 @@ inline void AddAllRoutes(Site& site) {
   AddPlayerDataRoutes(site);
   AddLocationRoutes(site);
   AddRemoteSettingsRoutes(site);
+  AddChatRoutes(site);
   AddConsentRoutes(site);
   AddAnalyticsRoutes(site);
 }
