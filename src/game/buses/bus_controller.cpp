@@ -62,22 +62,22 @@ void BusController::UpdateCountdown(double due) {
   _textTimer->SetText(std::to_string(std::max(0, static_cast<int>(due) - static_cast<int>(Time::Game()))));
 }
 
-void BusController::SendRegularBus() {
+void BusController::SendRegularBus(bool startsAtTheStop) {
   _timer = Time::Game();
-  Send(_busAnimators[_lastBusIndex]);
+  Send(_busAnimators[_lastBusIndex], startsAtTheStop ? StaticStrings::BusStandBy : StaticStrings::BusArriving);
   _lastBusIndex = (_lastBusIndex + 1) % _busAnimators.size();
 }
 
 void BusController::SendSuperBus() {
   _superBusCalled = false;
-  Send(_superBusAnimator);
+  Send(_superBusAnimator, StaticStrings::BusArriving);
   _gatesPopupManager->ShowOrRefreshPopup();
 }
 
-void BusController::Send(const Ref<Animator>& bus) {
+void BusController::Send(const Ref<Animator>& bus, const char* trigger) {
   _currentBusAnimator = bus;
   _canSpawnBus = false;
-  bus->SetTrigger(StaticStrings::BusArriving);
+  bus->SetTrigger(trigger);
 }
 
 Routine BusController::OpenGate() {

@@ -48,6 +48,8 @@ class BusController final : public Component {
   [[nodiscard]] float GetCurrentFrequency() const { return _currentFrequency; }
   [[nodiscard]] int GetNbPersonPerMinute() const { return _nbPersonPerMinute; }
 
+  /// Sends the next of the regular buses, and counts the wait for another from now. The stop must be free.
+  void SendRegularBus(bool startsAtTheStop = false);
   /// It comes as soon as the stop is free.
   void CallSuperBus(int capacity);
   /// Halves the time between buses; switching it on makes the next one due at once.
@@ -65,9 +67,8 @@ class BusController final : public Component {
   void ReadLevels();
   void ShowBusBodies() const;
   void UpdateCountdown(double due);
-  void SendRegularBus();
   void SendSuperBus();
-  void Send(const Ref<Animator>& bus);
+  void Send(const Ref<Animator>& bus, const char* trigger);
 
   Ref<CrowdController> _crowdController;
   Ref<CurrencyController> _currencyController;

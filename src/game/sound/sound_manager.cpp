@@ -48,7 +48,7 @@ void SoundManager::TakeCharge() {
   _fxOn = LocalStore().GetBool(fxEnabledKey, true);
   _musicOn = LocalStore().GetBool(musicEnabledKey, true);
   GetAudio().listenerVolume = 0;  // until the mixer has taken up the switches
-  CallAfter(this, NextFrame(), [this] { changeSnapshot({}, 0); });
+  CallAfter(this, NextFrame(), [this] { changeSnapshot(0); });
 }
 
 void SoundManager::AddPlayers() {
@@ -92,7 +92,8 @@ void SoundManager::SetMuted(bool isMuted) {
 
 void SoundManager::changeSnapshot(std::optional<Snapshot> snapshot, std::optional<float> seconds) {
   const Snapshot matching = _isMuted ? Snapshot::NoSounds : SnapshotFor(_fxOn, _musicOn);
-  Slot<GameMixer>().mixer.TransitionTo(EnumName(snapshot.value_or(matching)), seconds.value_or(transitionDuration));
+  Slot<GameMixer>().mixer.TransitionTo(EnumName(snapshot.value_or(matching)),
+                                       seconds >= 0 ? *seconds : transitionDuration);
   GetAudio().listenerVolume = volume;
 }
 

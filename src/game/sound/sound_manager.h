@@ -28,8 +28,10 @@ class SoundManager final : public Component {
   /// Silences everything for the time being, and leaves the switches as they are.
   void SetMuted(bool isMuted);
   [[nodiscard]] bool IsMuted() const { return _isMuted; }
-  /// By default to the snapshot that matches the switches, over `transitionDuration`.
+  /// By default to the snapshot that matches the switches, and without a duration of 0 or more over
+  /// `transitionDuration`.
   void changeSnapshot(std::optional<Snapshot> snapshot = {}, std::optional<float> seconds = {});
+  void changeSnapshot(float seconds) { changeSnapshot({}, seconds); }
 
   /// Plays the park's music, now or as soon as music is switched on.
   void startHomeMusic();
@@ -56,6 +58,8 @@ class SoundManager final : public Component {
   /// The listener's volume.
   float volume = 1;
   float transitionDuration = 0.46875f;
+  /// Kept for callers; the manager itself does not act on it.
+  bool isPaused = false;
 
  private:
   void OnCreate() override;

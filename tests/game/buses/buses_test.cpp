@@ -43,6 +43,14 @@ TEST_F(BusesTest, TheFirstComesAtOnceAndUnloadsOneByOne) {
   EXPECT_NEAR(SecondsUntil(6), kArrivalSeconds + 7, 0.1);
 }
 
+TEST_F(BusesTest, OneThatStartsAtTheStopUnloadsAtOnce) {
+  OpenParkWith(1, 20);
+  const double freeAt = SecondsUntil(1) + 1;
+  RunSeconds(1);
+  Buses().SendRegularBus(/*startsAtTheStop=*/true);
+  EXPECT_NEAR(SecondsUntil(2), freeAt, 0.1);
+}
+
 TEST_F(BusesTest, TheBoosterSendsOneAtOnceAndHalvesTheWait) {
   OpenParkWith(1, 20);
   const double boostedAt = SecondsUntil(1);

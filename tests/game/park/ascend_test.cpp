@@ -5,6 +5,7 @@
 #include "game/park/ascend_controller.h"
 #include "game/shops/shop_behaviour.h"
 #include "game/visitors/crowd_controller.h"
+#include "support/analytics/analytics_recorder.h"
 #include "support/game/park_test.h"
 
 namespace Vantoly {
@@ -56,6 +57,24 @@ TEST_F(AscendTest, StartsOverInABiggerPark) {
   // Each admission is still paid once, and the first bus comes at once.
   ASSERT_TRUE(RunUntil([] { return CurrentMoney() > 0; }, 12));
   EXPECT_EQ(CurrentMoney(), Ticket());
+}
+
+TEST_F(AscendTest, IsReportedAndMarksTheFirstPurchaseOfEachFeatureInTheNewPark) {
+  AddServices<Tarnic::Analytics::AnalyticsService, Testing::AnalyticsRecorder>();
+  SaveAscend(1);
+  ReopenPark();
+  AffordNextAscend();
+  Ascend().NextAscend();
+  ASSERT_TRUE(RunUntil([] { return !Game().IsAscending(); }));
+  auto& recorded = Get<Testing::AnalyticsRecorder>();
+  EXPECT_EQ(recorded.Last("ascend").parameters["ascend"], "2");
+
+  for (const char* name : {"Animal1-2", "Animal1"}) {
+    Feature("animals", 1).UnlockNextLevel();
+    RunSeconds(1);
+    EXPECT_EQ(recorded.Last("feature_upgrade").parameters["name"], name);
+    EXPECT_EQ(recorded.Last("feature_unlock").parameters["name"], "Animal1-2");
+  }
 }
 
 TEST_F(AscendTest, IsRefusedWithoutTheMoneyWhileRunningAndAtTheTop) {
