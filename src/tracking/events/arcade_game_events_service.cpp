@@ -8,18 +8,6 @@ namespace {
 
 using SessionTracker::SessionTrackerService;
 
-constexpr const char* ANALYTICS_EVENT_GAME_STARTED = "start game";
-constexpr const char* ANALYTICS_EVENT_GAME_ENDED = "end game";
-constexpr const char* ANALYTICS_PROPERTY_LEVEL = "level";
-constexpr const char* ANALYTICS_PROPERTY_MODE = "mode";
-constexpr const char* ANALYTICS_PROPERTY_SKIN_NAME = "skin name";
-constexpr const char* ANALYTICS_PROPERTY_LAST_CLEARED = "last_cleared";
-constexpr const char* ANALYTICS_PROPERTY_SCORE = "score";
-constexpr const char* ANALYTICS_PROPERTY_STATUS = "status";
-constexpr const char* ANALYTICS_PROPERTY_DEATH_ITEM = "death_item";
-constexpr const char* ANALYTICS_PROPERTY_COMPLETION = "completion";
-constexpr const char* ANALYTICS_PROPERTY_TIME = "time";
-
 constexpr const char* kNone = "NONE";
 constexpr int kFullCompletion = 100;
 

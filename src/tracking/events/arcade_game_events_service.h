@@ -15,6 +15,18 @@ ENUM_NAMES(COMPLETION_STATUS, FAIL, COMPLETE)
 /// A custom parameter never replaces one of the service's own.
 class ArcadeGameEventsService final : public Service, public IServiceWithDependencies {
  public:
+  static constexpr const char* ANALYTICS_EVENT_GAME_STARTED = "start game";
+  static constexpr const char* ANALYTICS_EVENT_GAME_ENDED = "end game";
+  static constexpr const char* ANALYTICS_PROPERTY_LEVEL = "level";
+  static constexpr const char* ANALYTICS_PROPERTY_MODE = "mode";
+  static constexpr const char* ANALYTICS_PROPERTY_SKIN_NAME = "skin name";
+  static constexpr const char* ANALYTICS_PROPERTY_LAST_CLEARED = "last_cleared";
+  static constexpr const char* ANALYTICS_PROPERTY_SCORE = "score";
+  static constexpr const char* ANALYTICS_PROPERTY_STATUS = "status";
+  static constexpr const char* ANALYTICS_PROPERTY_DEATH_ITEM = "death_item";
+  static constexpr const char* ANALYTICS_PROPERTY_COMPLETION = "completion";
+  static constexpr const char* ANALYTICS_PROPERTY_TIME = "time";
+
   Task<ServiceInitializationResponse> AsyncInit() override;
   void ResetService() override { _round.reset(); }
   [[nodiscard]] ServiceTypeList GetDependencyClasses() const override;

@@ -3,21 +3,8 @@
 #include "framework/services/services_manager.h"
 
 namespace Tarnic::Analytics {
-namespace {
 
 using SessionTracker::SessionTrackerService;
-
-constexpr const char* ANALYTICS_EVENT_MENU_OPEN = "open menu";
-constexpr const char* ANALYTICS_EVENT_MENU_CLOSE = "close menu";
-constexpr const char* ANALYTICS_EVENT_SHOW_POPUP = "show popup";
-constexpr const char* ANALYTICS_EVENT_CLOSE_POPUP = "close popup";
-constexpr const char* ANALYTICS_PROPERTY_MENU = "menu";
-constexpr const char* ANALYTICS_PROPERTY_ITEM_ID = "item_id";
-constexpr const char* ANALYTICS_PROPERTY_TIME = "time";
-constexpr const char* ANALYTICS_PROPERTY_POPUP = "popup";
-constexpr const char* ANALYTICS_PROPERTY_LOCATION = "location";
-
-}  // namespace
 
 ServiceTypeList NavigationEventsService::GetDependencyClasses() const {
   return {typeid(AnalyticsService), typeid(SessionTrackerService)};

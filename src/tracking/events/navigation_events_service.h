@@ -12,6 +12,16 @@ namespace Tarnic::Analytics {
 /// current menu to every analytics item.
 class NavigationEventsService final : public Service, public IServiceWithDependencies {
  public:
+  static constexpr const char* ANALYTICS_EVENT_MENU_OPEN = "open menu";
+  static constexpr const char* ANALYTICS_EVENT_MENU_CLOSE = "close menu";
+  static constexpr const char* ANALYTICS_EVENT_SHOW_POPUP = "show popup";
+  static constexpr const char* ANALYTICS_EVENT_CLOSE_POPUP = "close popup";
+  static constexpr const char* ANALYTICS_PROPERTY_MENU = "menu";
+  static constexpr const char* ANALYTICS_PROPERTY_ITEM_ID = "item_id";
+  static constexpr const char* ANALYTICS_PROPERTY_TIME = "time";
+  static constexpr const char* ANALYTICS_PROPERTY_POPUP = "popup";
+  static constexpr const char* ANALYTICS_PROPERTY_LOCATION = "location";
+
   Task<ServiceInitializationResponse> AsyncInit() override;
   void ResetService() override;
   [[nodiscard]] ServiceTypeList GetDependencyClasses() const override;
