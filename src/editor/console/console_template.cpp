@@ -128,7 +128,7 @@ void AddShareRequest(const Node& popups, LogSystem& console) {
   LogSystem::ViewRefs& refs = console.viewRefs;
   const Theme::Dialog dialog = Tool::AddDialog(popups, "ShareLogsRequest", "Share the log?");
   refs.validationPopupRequest = dialog.root.Hidden();
-  Tool::AddParagraph(dialog.panel, "Text", "A summary, with every message as a file, goes to:", Tool::kDimText);
+  Tool::AddParagraph(dialog.panel, "Text", "A summary and the whole log go to:", Tool::kDimText);
 
   const auto targets = Tool::AddDropdown(dialog.panel, "ShareTarget");
   refs.customShare = Tool::AddTextField(dialog.panel, "CustomShareTarget", "#channel or @user").Hidden();

@@ -36,7 +36,7 @@ SpritePtr MakeVignette() {
 void BuildText(SceneObject& root) {
   const Theme::Element plate(root.Add<UiImage>());
   plate->SetBox({.radius = 10});
-  plate.Tint(Tool::kGround.WithAlpha(0.92f)).DockBottom(260, 24).Column(0, Tool::kMargin);
+  plate.Tint(Tool::kGround).DockBottom(260, 24).Column(0, Tool::kMargin);
   const Ref<Label> text = Tool::AddParagraph(plate, "Text", "");
   text->EditStyle().bold = true;
   root.Add<NotificationText>(root.Add<CanvasGroup>(), text);
