@@ -85,6 +85,7 @@ Task<> ApplovinProvider::InitializeProvider() {
   _consentStorage->OnUserConsentChanged.AddUnique(this, &ApplovinProvider::SetUserConsent);
   SetUserConsent();
   _command = SceneObject::Create("ApplovinCommand");
+  _command->KeepAcrossLoads();
   _command->Add<ApplovinCommand>();
   co_await _adsService->DefineAdProvider(*this);
 }

@@ -90,12 +90,13 @@ bool AutoCompleter::TryFindInstance(CommandText& command) {
     if (group.groupName != command.group) continue;
     for (const Ref<Owner>& instance : group.instances) {
       const bool isChosen = &group == _prevInputCommand && instance == _prevInstance;
-      if (instance) matches.push_back({GetInstanceName(instance.Get()), isChosen, &group, instance});
+      matches.push_back({GetInstanceName(instance.Get()), isChosen, &group, instance});
     }
   }
-  if (matches.size() > 1) {
-    std::erase_if(matches, [&](const Match& match) { return !ContainsString(match.name, command.instance); });
-  }
+  const bool isOnlyOne = matches.size() == 1;  // then it needs no naming
+  std::erase_if(matches, [&](const Match& match) {
+    return !match.instance || !(isOnlyOne || ContainsString(match.name, command.instance));
+  });
   if (matches.empty()) {
     ForgetInstance();
     return false;

@@ -2,7 +2,6 @@
 
 #include "editor/staff_tools.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/widgets/text_field.h"
 #include "storage/data_cache_local.h"
 
 namespace Testing {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/widgets/text_field.h"
 #include "playtest/player.h"
 #include "support/framework/services_test.h"
 
