@@ -43,7 +43,7 @@ void RegisterCommands(std::string_view name) {
 
 void InstallStaffTools() {
   if (!InGameEditor::IsAvailable()) return;
-  (void)InGameEditor::Instance();  // so that faulty settings end the start with their one line
+  InGameEditor::CreateCurrentInstance();  // so that faulty settings end the start with their one line
 
   ExposeClass<ConsoleCommands>();
   ExposeClass<Utility::UtilityFunctions>();

@@ -56,16 +56,20 @@ TEST_F(StaffToolsTest, EveryPackageHasItsGroupInTheParkAndTheCheatsPay) {
 }
 
 TEST_F(StaffToolsTest, TheCheatsStartTheBoostsWithoutAnAd) {
+  const auto runBoosts = [&] {
+    for (const std::string cheat : {"BusBoost", "OpenGates", "BoostMoneyX2", "VIPBooster"}) Run("Cheats::" + cheat);
+  };
+  const auto isSuperBusOut = [] { return Ref<SceneObject>(Scenes().FindObject("SuperBus"))->IsActiveSelf(); };
   Launch();
-  for (const char* cheat : {"BusBoost", "OpenGates", "BoostMoneyX2", "VIPBooster"})
-    Run(std::string("Cheats::") + cheat);
+  runBoosts();
   Play("start");
   EXPECT_FALSE(Scenes().Find<GatesPopupManager>()->IsBoosting()) << "there was no park yet";
+  EXPECT_FALSE(isSuperBusOut());
 
-  for (const char* cheat : {"BusBoost", "OpenGates", "BoostMoneyX2", "VIPBooster"})
-    Run(std::string("Cheats::") + cheat);
+  runBoosts();
   EXPECT_TRUE(Scenes().Find<GatesPopupManager>()->IsBoosting());
   EXPECT_TRUE(Scenes().Find<x2PopupManager>()->IsBoosting());
+  EXPECT_TRUE(RunUntil(isSuperBusOut, 20));
   Play("until OpenVip 5");
 }
 
@@ -86,8 +90,14 @@ TEST_F(StaffToolsTest, RestartingTwiceInARowComesBackToAWorkingPark) {
   GoTo("Scenes::Restart");
   Play("tap ScenesCommands:STATIC\ntap RunRestartGame");
   WaitForRestart();
-  Run("Scenes::Restart");
-  WaitForRestart();
+
+  // A command leaves the editor open, over command objects that the restart replaces.
+  OpenParameters();
+  for (int i = 0; i < 2; ++i) {
+    Play("tap CommandField\nkey Cut\ntype Scenes::Restart\nkey Enter");
+    WaitForRestart();
+  }
+  Play("tap CloseEditor");
 
   Play("start");
   const Json before = State();

@@ -111,7 +111,7 @@ bool AutoCompleter::TryFindInstance(CommandText& command) {
 }
 
 void AutoCompleter::TryFindCommandRepresentation(CommandText& command) {
-  command.member = command.MemberName();
+  command.member = command.RemoteParametersFromCommandkey();
   std::vector<Match> matches;
   for (const ParentExposedRepresentation* member : _prevInputCommand->exposedRepresentations) {
     if (!ContainsString(member->GetCommandKey(_prevInstance.Get()), command.member)) continue;
@@ -125,9 +125,10 @@ void AutoCompleter::TryFindCommandRepresentation(CommandText& command) {
 void AutoCompleter::ClearCommands(std::string_view text) {
   const CommandText command = CommandText::Parse(text);
   if (_prevInputCommand && _prevInputCommand->groupName != command.group) _prevInputCommand = nullptr;
-  if (!_prevInputCommand || !_prevInstance || GetInstanceName(_prevInstance.Get()) != command.instance)
+  if (!_prevInputCommand || !_prevInstance || GetInstanceName(_prevInstance.Get()) != command.instance) {
     ForgetInstance();
-  if (_prevCommandRepresentation && _prevCommandRepresentation->Name() != command.MemberName()) {
+  }
+  if (_prevCommandRepresentation && _prevCommandRepresentation->Name() != command.RemoteParametersFromCommandkey()) {
     _prevCommandRepresentation = nullptr;
   }
 }

@@ -17,7 +17,7 @@ void CommandLine::SetupCommands(const std::vector<ExposedClass>& classes) {
 
 void CommandLine::TryAutoComplete() {
   std::string completion = _currentCommandString;
-  if (_autoCompleter.TryAutoComplete(completion)) ShowCompletion(completion);
+  if (Complete(completion)) ShowCompletion(completion);
 }
 
 void CommandLine::TryLaunchCommand() {
@@ -26,7 +26,7 @@ void CommandLine::TryLaunchCommand() {
     // The field keeps what was typed, whose arguments win over the current values that a completion shows.
     _autoCompleter.ClearCommands("");
     std::string completion = command;
-    if (!_autoCompleter.TryAutoComplete(completion)) return;
+    if (!Complete(completion)) return;
     if (!_autoCompleter.HasPendingCommand()) return ShowCompletion(completion);
   }
 
@@ -51,8 +51,13 @@ void CommandLine::OnInputFieldChanged() {
   if (_currentCommandString.empty()) emptied.Raise();
 }
 
-void CommandLine::ShowCompletion(const std::string& completion) {
+bool CommandLine::Complete(std::string& text) {
+  if (!_autoCompleter.TryAutoComplete(text)) return false;
   Log::Info("found type for " + _currentCommandString);
+  return true;
+}
+
+void CommandLine::ShowCompletion(const std::string& completion) {
   _mobileInputField->EditText(completion);
   completed.Raise(_autoCompleter);
 }

@@ -37,6 +37,7 @@ class CommandLine final : public Component {
   static constexpr int kHistorySize = 30;
 
   void OnInputFieldChanged();
+  [[nodiscard]] bool Complete(std::string& text);
   void ShowCompletion(const std::string& completion);
   void Recall(const std::string& command);
 

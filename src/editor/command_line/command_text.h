@@ -20,7 +20,7 @@ struct CommandText {
   [[nodiscard]] static CommandText Parse(std::string_view text);
   [[nodiscard]] std::string ToString() const;
   /// The member part without its arguments.
-  [[nodiscard]] std::string MemberName() const { return member.substr(0, member.find('(')); }
+  [[nodiscard]] std::string RemoteParametersFromCommandkey() const { return member.substr(0, member.find('(')); }
 
   /// Replaces the first of `arguments` by those typed, each converted to its type. False, with an error in the log,
   /// when one does not convert.

@@ -11,34 +11,66 @@ namespace {
 
 using Reflection::TypeInfo;
 
-template <class Representation, class Infos, class Members>
-void Represent(const TypeInfo& type, const Infos& infos, Members& members) {
+template <class Representation, class Infos>
+Representations Represent(const TypeInfo& type, const Infos& infos) {
+  Representations members;
   for (const auto& info : infos) members.push_back(std::make_unique<Representation>(type, info));
+  return members;
+}
+
+template <class Cache>
+const Representations& FindOnce(Cache& cache, const TypeInfo& type, Representations (*find)(const TypeInfo&)) {
+  const auto [entry, isNew] = cache.try_emplace(&type);
+  if (isNew) entry->second = find(type);
+  return entry->second;
 }
 
 }  // namespace
 
 std::vector<ExposedClass> ExposedTypes::Survey() {
-  if (!_exposedTypes) _exposedTypes = FindExposedClasses();
-
   std::vector<ExposedClass> classes;
-  for (const TypeInfo* type : *_exposedTypes) {
-    Members& members = _exposedMembers[type];
-    if (members.empty()) {
-      Represent<ExposedFieldRepresentation>(*type, type->fields, members);
-      Represent<ExposedPropertyRepresentation>(*type, type->properties, members);
-      Represent<ExposedMethodRepresentation>(*type, type->methods, members);
-    }
+  for (const TypeInfo* type : GetExposedTypes()) {
     ExposedClass& exposed = classes.emplace_back(ExposedClass{.instances = GetInstancesOfType(*type)});
-    for (const auto& member : members) exposed.members.push_back(member.get());
+    for (const auto* members : {&GetExposedFields(*type), &GetExposedProperties(*type), &GetExposedMethods(*type)}) {
+      for (const auto& member : *members) exposed.members.push_back(member.get());
+    }
   }
   return classes;
+}
+
+const std::vector<const TypeInfo*>& ExposedTypes::GetExposedTypes() {
+  if (!_exposedTypes) _exposedTypes = FindExposedClasses();
+  return *_exposedTypes;
+}
+
+const Representations& ExposedTypes::GetExposedFields(const TypeInfo& type) {
+  return FindOnce(_exposedFields, type, FindExposedFields);
+}
+
+const Representations& ExposedTypes::GetExposedProperties(const TypeInfo& type) {
+  return FindOnce(_exposedProperties, type, FindExposedProperties);
+}
+
+const Representations& ExposedTypes::GetExposedMethods(const TypeInfo& type) {
+  return FindOnce(_exposedMethods, type, FindExposedMethods);
 }
 
 std::vector<const TypeInfo*> FindExposedClasses() {
   std::vector<const TypeInfo*> types = Utils::TypesGetter::GetAllTypes();
   std::erase_if(types, [](const TypeInfo* type) { return !type->isExposed; });
   return types;
+}
+
+Representations FindExposedFields(const TypeInfo& type) {
+  return Represent<ExposedFieldRepresentation>(type, type.fields);
+}
+
+Representations FindExposedProperties(const TypeInfo& type) {
+  return Represent<ExposedPropertyRepresentation>(type, type.properties);
+}
+
+Representations FindExposedMethods(const TypeInfo& type) {
+  return Represent<ExposedMethodRepresentation>(type, type.methods);
 }
 
 std::vector<Ref<Owner>> GetInstancesOfType(const TypeInfo& type) {

@@ -25,6 +25,12 @@ Ref<InGameEditor> InGameEditor::Instance() {
   return settings ? settings : Utils::SettingsAssetSingleton<InGameEditor>::Instance();
 }
 
+void InGameEditor::CreateOrFetchSettingsAsset() {
+  auto& loaded = Slot<LoadedSettings>();
+  if (!loaded.Find<InGameEditor>()) loaded.Keep(ConfigGetter::TryLoad<InGameEditor>(".", FILE_NAME));
+  CreateCurrentInstance();
+}
+
 bool InGameEditor::IsAvailable() { return TarnicerChecker::IsTarnicer(); }
 
 void InGameEditor::OnGameStartStatic() {
@@ -45,7 +51,7 @@ Ref<InGameEditorUI> InGameEditor::EditorCanvas() {
   if (_editorCanvas || !IsAvailable()) return _editorCanvas;
 
   _editorCanvas = Engine::Scenes().Find<InGameEditorUI>();
-  if (!_editorCanvas && Templates().Find(kOverlayTemplate)) {
+  if (!_editorCanvas && EditorUITemplate()) {
     _editorCanvas = Templates().Instantiate(kOverlayTemplate).Get<InGameEditorUI>();
   }
   if (!_editorCanvas) Log::Error("The in-game editor was found neither in the scene nor as a template to copy.");

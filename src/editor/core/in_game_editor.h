@@ -59,6 +59,11 @@ class InGameEditor final : public SettingsAsset, public Utils::ISettingsAssetSin
 
   /// Never null.
   [[nodiscard]] static Ref<InGameEditor> Instance();
+  /// Loads the settings now, so that a fault in them shows at once.
+  static void CreateCurrentInstance() { (void)Instance(); }
+  /// The same, but a file outside any folder comes before the usual one.
+  static void CreateOrFetchSettingsAsset();
+
   [[nodiscard]] static bool IsAvailable();
   [[nodiscard]] const std::string& DefaultSlackChannel() const { return defaultSlackChannel; }
 
@@ -67,6 +72,8 @@ class InGameEditor final : public SettingsAsset, public Utils::ISettingsAssetSin
 
   /// The overlay of this run, found or made on first use. Null, with an error, when there is none.
   [[nodiscard]] Ref<InGameEditorUI> EditorCanvas();
+  /// Null when none is registered.
+  [[nodiscard]] static const Template* EditorUITemplate() { return Templates().Find(kOverlayTemplate); }
 
   void Show();
   void Hide();

@@ -11,7 +11,6 @@
 namespace Tarnic::InGame::Editor {
 namespace {
 
-constexpr double kSampleSeconds = 0.5;
 constexpr Vec2 kUnderNotch{0, -60};
 
 }  // namespace
@@ -31,7 +30,7 @@ Routine FPSCounter::Count() {
   while (true) {
     const int64_t lastFrameCount = Time::FrameCount();
     const double lastTime = Time::Real();
-    co_await RealSeconds(kSampleSeconds);
+    co_await RealSeconds(_frequency);
 
     const auto frames = static_cast<double>(Time::FrameCount() - lastFrameCount);
     const int rate = SaturatingCast<int>(std::nearbyint(frames / (Time::Real() - lastTime)));

@@ -17,6 +17,8 @@ class FPSCounter final : public UiComponent {
   void OnEnable() override;
   Routine Count();
 
+  /// Real seconds between two readings.
+  float _frequency = 0.5f;
   Ref<Label> _text;
 };
 

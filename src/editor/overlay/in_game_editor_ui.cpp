@@ -1,6 +1,7 @@
 #include "editor/overlay/in_game_editor_ui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/command_line/command_line.h"
 #include "editor/tree/cell_tree.h"
@@ -8,6 +9,7 @@
 #include "engine/data/text.h"
 #include "engine/input/input.h"
 #include "framework/expose/expose.h"
+#include "framework/services/services_manager_events.h"
 
 namespace Tarnic::InGame::Editor {
 namespace {
@@ -42,6 +44,9 @@ InGameEditorUI::InGameEditorUI(Parts parts) : _parts(std::move(parts)) {
 void InGameEditorUI::OnCreate() {
   _openConsoleKeyCode = InputCommandHelper::ChartoKeycode(InGameEditor::Instance()->openInputChar);
   if (!_openConsoleKeyCode) Log::Error("No key types the in-game editor's openInputChar.");
+  ServicesManagerEvents::OnServicesInitialized().Add(this, [this] {
+    if (_parts.mainView->IsActiveSelf()) RefreshOpenEditor();
+  });
 }
 
 void InGameEditorUI::OnEnable() {
@@ -54,6 +59,12 @@ void InGameEditorUI::CreateUI() {
   const std::vector<ExposedClass> classes = _exposedTypes.Survey();
   _parts.tree->CreateClassesCells(classes);
   _parts.commandLine->SetupCommands(classes);
+}
+
+/// A start or restart under the open editor brings new command objects, which fetch their services a frame later.
+Routine InGameEditorUI::RefreshOpenEditor() {
+  co_await Frames(2);
+  CreateUI();
 }
 
 void InGameEditorUI::SelectPane(bool isConsole) const {
@@ -69,7 +80,9 @@ void InGameEditorUI::Hide() const {
 void InGameEditorUI::ClearCommandsHistory() const { _parts.commandLine->ClearCommandsHistory(); }
 
 void InGameEditorUI::LateUpdate() {
-  if (GetInput().Keystrokes().empty() || IsTypingElsewhere()) return;
+  // The Return that ends an edit is that field's too, although the field has let go of the keyboard by now.
+  const bool wasTypingElsewhere = std::exchange(_isTypingElsewhere, IsTypingElsewhere());
+  if (wasTypingElsewhere || _isTypingElsewhere) return;
   for (const auto& [key, action] : kCommandKeys) {
     if (GetInput().WasKeyPressed(key)) Guarded([&] { std::invoke(action, *_parts.commandLine); });
   }
@@ -77,12 +90,12 @@ void InGameEditorUI::LateUpdate() {
 }
 
 bool InGameEditorUI::IsTypingElsewhere() const {
-  return !_parts.commandLine->IsEditing() &&
-         std::ranges::any_of(Object().GetAllInChildren<TextField>(), &TextField::IsEditing);
+  return _parts.mainView->IsActiveSelf() && !_parts.commandLine->IsEditing() &&
+         std::ranges::any_of(_parts.mainView->GetAllInChildren<TextField>(), &TextField::IsEditing);
 }
 
 bool InGameEditorUI::WasOpenKeyPressed() const {
-  if (!_openConsoleKeyCode) return false;
+  if (!_openConsoleKeyCode || GetInput().Keystrokes().empty()) return false;
   // A keyboard that has the character itself types that instead of the one on its key.
   const std::string itself = Text::FromCodePoints(std::u32string(1, InGameEditor::Instance()->openInputChar));
   const std::string onKey(1, _openConsoleKeyCode->character);

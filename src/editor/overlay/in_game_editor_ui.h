@@ -74,6 +74,7 @@ class InGameEditorUI final : public Component {
   [[nodiscard]] bool IsTypingElsewhere() const;
   void OnOpenKey();
   Routine HideInvokedPopupLater();
+  Routine RefreshOpenEditor();
 
   Parts _parts;
   ExposedTypes _exposedTypes;
@@ -81,6 +82,8 @@ class InGameEditorUI final : public Component {
   std::optional<InputCommandHelper::KeyCode> _openConsoleKeyCode;
   /// The open key's own idea of it, which the buttons do not change.
   bool _isIngameEditorShown = false;
+  /// Whether a value or filter field had the keyboard at the end of the last frame.
+  bool _isTypingElsewhere = false;
 };
 
 }  // namespace Tarnic::InGame::Editor

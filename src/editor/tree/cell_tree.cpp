@@ -86,6 +86,10 @@ void CellTree::ToggleAllGroupsVisibility() const {
   for (const auto& [name, group] : _groups) group.cell->ToggleChildrenVisibility();
 }
 
+void CellTree::SetInstanceVisibility(const Owner* instance, bool isVisible, std::string_view groupName) const {
+  if (const auto cell = GetInstance(instance, groupName)) cell->SetChildrenVisibility(isVisible);
+}
+
 void CellTree::ToggleInstanceVisibility(const Owner* instance, std::string_view groupName) const {
   if (const auto cell = GetInstance(instance, groupName)) cell->ToggleChildrenVisibility();
 }
@@ -115,16 +119,16 @@ Routine CellTree::Expand(std::string groupName, Ref<Owner> instance) {
   if (!group) co_return;
   _prevCellGroup = group->cell;
   _prevCellGroup->SetChildrenVisibility(true);
-  ScrollTo(*_prevCellGroup);
+  ScrollToCellGroup(*_prevCellGroup);
 
   co_await GameSeconds(0.5);
   _prevCellGroupInstance = instance ? GetInstance(instance.Get(), groupName) : nullptr;
   if (!_prevCellGroupInstance) co_return;
   _prevCellGroupInstance->SetChildrenVisibility(true);
-  ScrollTo(*_prevCellGroup);  // there is more room to scroll now
+  ScrollToCellGroup(*_prevCellGroup);  // there is more room to scroll now
 }
 
-void CellTree::ScrollTo(const InGameEditorCell& groupCell) const {
+void CellTree::ScrollToCellGroup(const InGameEditorCell& groupCell) const {
   UiRect& content = *_scrollView->Content();
   content.RebuildLayout();
   const float travel = content.Size().y - _scrollView->Viewport()->Size().y;

@@ -39,6 +39,7 @@ class CellTree final : public Component {
   void ToggleGroupVisibility(std::string_view name) const;
   void SetAllGroupsVisibility(bool isVisible) const;
   void ToggleAllGroupsVisibility() const;
+  void SetInstanceVisibility(const Owner* instance, bool isVisible, std::string_view groupName = {}) const;
   void ToggleInstanceVisibility(const Owner* instance, std::string_view groupName = {}) const;
   void SetAllInstancesVisibility(bool isVisible) const;
   void ToggleAllInstancesVisibility() const;
@@ -51,7 +52,7 @@ class CellTree final : public Component {
   CellGroup& GetOrCreateGroup(const std::string& name);
   void CreateGenericCellFor(const ExposedMember& member);
   Routine Expand(std::string groupName, Ref<Owner> instance);
-  void ScrollTo(const InGameEditorCell& groupCell) const;
+  void ScrollToCellGroup(const InGameEditorCell& groupCell) const;
 
   Ref<ScrollView> _scrollView;
   Ref<FavoritesView> _favorites;

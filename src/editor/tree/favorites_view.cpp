@@ -7,10 +7,15 @@
 
 namespace Tarnic::InGame::Editor {
 
+Ref<InGameEditorCell> FavoritesView::GetOrCreateFavoriteCell(const ExposedMember& member) {
+  if (const auto found = Find(member); found != _favoriteCells.end()) return *found;
+  Ref<InGameEditorCell> cell = AddMemberCell(_scrollView->Content(), member, *this, CellPlace::Favorites);
+  if (cell) _favoriteCells.push_back(cell);
+  return cell;
+}
+
 void FavoritesView::AddFavorite(const ExposedMember& member) {
-  if (Find(member) != _favoriteCells.end()) return;
-  if (const auto cell = AddMemberCell(_scrollView->Content(), member, *this, CellPlace::Favorites))
-    _favoriteCells.push_back(cell);
+  GetOrCreateFavoriteCell(member);
   UpdateFavoriteView();
 }
 
@@ -48,10 +53,15 @@ FavoritesView::Cells::iterator FavoritesView::Find(const ExposedMember& member) 
 }
 
 void FavoritesView::UpdateFavoriteView() const {
-  const int count = GetFavoriteCount();
-  EnableFavoriteView(count > 0);
-  Theme::Element(*_scrollView).Height(_isShrunk ? 0 : kCellHeight * static_cast<float>(std::min(count, kMaxCells)));
+  EnableFavoriteView(!_favoriteCells.empty());
+  SetFavoriteScrollViewHeight(_isShrunk ? 0 : GetCalculatedFavoritescrollViewHeight());
 }
+
+float FavoritesView::GetCalculatedFavoritescrollViewHeight() const {
+  return kCellHeight * static_cast<float>(std::min(GetFavoriteCount(), kMaxCells));
+}
+
+void FavoritesView::SetFavoriteScrollViewHeight(float height) const { Theme::Element(*_scrollView).Height(height); }
 
 FavoritesView& AddFavoritesView(const Theme::Node& parent) {
   const auto root = Theme::AddColumn(parent, "Favorites", 0).Hidden();

@@ -15,7 +15,9 @@ class FavoritesView final : public Component {
   FavoritesView(ScrollView& scrollView, SceneObject& shrinkPicture)
       : _scrollView(scrollView), _shrinkPicture(shrinkPicture) {}
 
-  /// Makes the member's row, unless it has one.
+  /// Null for a method that can have no row.
+  Ref<InGameEditorCell> GetOrCreateFavoriteCell(const ExposedMember& member);
+  /// Makes the member's row, unless it has one, and fits the view to its rows.
   void AddFavorite(const ExposedMember& member);
   void RemoveFavorite(const ExposedMember& member);
   void Clear();
@@ -30,6 +32,8 @@ class FavoritesView final : public Component {
 
   [[nodiscard]] Cells::iterator Find(const ExposedMember& member);
   void UpdateFavoriteView() const;
+  [[nodiscard]] float GetCalculatedFavoritescrollViewHeight() const;
+  void SetFavoriteScrollViewHeight(float height) const;
 
   Ref<ScrollView> _scrollView;
   Ref<SceneObject> _shrinkPicture;

@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <utility>
 
 #include "editor/core/in_game_editor.h"
 #include "editor/overlay/utility_functions.h"
 #include "editor/tree/favorites_view.h"
+#include "editor/tree/remembered_arguments.h"
 #include "editor/widgets/type_serialization.h"
 #include "engine/core/time.h"
 #include "framework/components/scene_object_extensions.h"
@@ -20,23 +21,6 @@ constexpr Color kGroupColor = Tool::kRaised;
 constexpr Color kInstanceColor = Color::Hex(0x26272B);
 constexpr Color kEvenColor = Tool::kGround;
 constexpr Color kOddColor = Color::Hex(0x1B1C1F);
-
-/// The arguments edited in parameter rows during this run.
-class RememberedArguments {
- public:
-  [[nodiscard]] ExposedParameterRepresentation* Find(const ExposedParameterRepresentation& parameter) {
-    const auto found =
-        std::ranges::find_if(_arguments, [&](const auto& kept) { return kept.IsSameArgument(parameter); });
-    return found == _arguments.end() ? nullptr : &*found;
-  }
-  void Save(const ExposedParameterRepresentation& parameter) {
-    ExposedParameterRepresentation* kept = Find(parameter);
-    (kept ? *kept : _arguments.emplace_back()) = parameter;
-  }
-
- private:
-  std::vector<ExposedParameterRepresentation> _arguments;
-};
 
 /// Tells this run's settings from those of another.
 struct SettingsInstanceId {
@@ -82,8 +66,8 @@ void InGameEditorCell::SetChildrenVisibility(bool isVisible) const {
 }
 
 void InGameEditorCell::SetupParameter(ExposedParameterRepresentation parameter) {
-  const ExposedParameterRepresentation* remembered = Slot<RememberedArguments>().Find(parameter);
-  _parameter = remembered ? *remembered : std::move(parameter);
+  if (const std::optional<Value> remembered = HasPreviousValue(parameter)) parameter.parameterValue = *remembered;
+  _parameter = std::move(parameter);
 }
 
 Value InGameEditorCell::GetValue() const {
@@ -93,7 +77,7 @@ Value InGameEditorCell::GetValue() const {
 void InGameEditorCell::SetValue(const Value& value) {
   if (_parameter) {
     _parameter->parameterValue = value;
-    Slot<RememberedArguments>().Save(*_parameter);
+    SaveMethodParameters(*_parameter);
   } else if (dynamic_cast<const ExposedValueRepresentation&>(*Representation()).CanWrite()) {
     Representation()->Set(_member.instance.Get(), {&value, 1});
   }

@@ -20,14 +20,15 @@ constexpr Vec3 kFavoriteHandleScale{0.15f, 0.75f, 1};
 BaseNumericsSerialization::BaseNumericsSerialization(const Theme::Node& root, const std::string& name, Range range)
     : _range(range) {
   _slider = Tool::AddSlider(root, name + "Slider").Get();
-  _shifterMinusButton =
-      Tool::AddIconButton(root, name + "Minus", "minus").OnClick(this, [this] { ChangeShifter(false); }).Get();
+  _shifterMinusButton = Tool::AddIconButton(root, name + "Minus", "minus")
+                            .OnClick(this, &BaseNumericsSerialization::DecreaseShifter)
+                            .Get();
   _inputField = Tool::AddTextField(root, name + "Value").Get();
   _shifterPlusButton =
-      Tool::AddIconButton(root, name + "Plus", "plus").OnClick(this, [this] { ChangeShifter(true); }).Get();
+      Tool::AddIconButton(root, name + "Plus", "plus").OnClick(this, &BaseNumericsSerialization::IncreaseShifter).Get();
 
   _inputField->valueChanged.Add(this, &BaseNumericsSerialization::OnInputChanged);
-  _slider->valueChanged.Add(this, [this](float value) { OnInputChanged(TextOf(value)); });
+  _slider->valueChanged.Add(this, &BaseNumericsSerialization::OnSliderInputChanged);
 }
 
 std::string BaseNumericsSerialization::TextOf(float number) {

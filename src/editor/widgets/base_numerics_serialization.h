@@ -39,6 +39,9 @@ class BaseNumericsSerialization : public TypeSerialization {
   void SetupNumerics(const ParentEditableExposeAttribute& options);
   void SetReadOnly(bool isReadOnly) final;
   void OnInputChanged(const std::string& text);
+  void OnSliderInputChanged(float value) { OnInputChanged(TextOf(value)); }
+  void IncreaseShifter() { ChangeShifter(true); }
+  void DecreaseShifter() { ChangeShifter(false); }
 
   Range _range;
   Ref<Button> _shifterMinusButton;

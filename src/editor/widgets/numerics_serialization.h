@@ -106,4 +106,16 @@ class NumericsSerialization final : public BaseNumericsSerialization {
   T _shifterTValue{};
 };
 
+using ByteSerialization = NumericsSerialization<uint8_t>;
+using SbyteSerialization = NumericsSerialization<int8_t>;
+using ShortSerialization = NumericsSerialization<int16_t>;
+using UshortSerialization = NumericsSerialization<uint16_t>;
+using IntSerialization = NumericsSerialization<int32_t>;
+using UintSerialization = NumericsSerialization<uint32_t>;
+using LongSerialization = NumericsSerialization<int64_t>;
+using UlongSerialization = NumericsSerialization<uint64_t>;
+using FloatSerialization = NumericsSerialization<float>;
+using DoubleSerialization = NumericsSerialization<double>;
+using DecimalSerialization = NumericsSerialization<long double>;
+
 }  // namespace Tarnic::InGame::Editor

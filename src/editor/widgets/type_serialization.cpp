@@ -18,27 +18,21 @@ TypeSerialization& Build(const Theme::Node& root, const std::string& name) {
   return root.Add<Widget>(root, name);
 }
 
-template <class T, class Widget = NumericsSerialization<T>>
+template <class T, class Widget>
 std::pair<std::string, WidgetTemplate> Entry() {
   return {Reflection::FullNameOf<T>(), Build<Widget>};
 }
 
 WidgetTemplate TemplateFor(const Reflection::ValueType& type) {
-  static const std::map<std::string, WidgetTemplate> kTemplates = {Entry<bool, BoolSerialization>(),
-                                                                   Entry<std::string, StringSerialization>(),
-                                                                   Entry<Vec2, Vector2Serialization>(),
-                                                                   Entry<Vec3, Vector3Serialization>(),
-                                                                   Entry<uint8_t>(),
-                                                                   Entry<int8_t>(),
-                                                                   Entry<int16_t>(),
-                                                                   Entry<uint16_t>(),
-                                                                   Entry<int32_t>(),
-                                                                   Entry<uint32_t>(),
-                                                                   Entry<int64_t>(),
-                                                                   Entry<uint64_t>(),
-                                                                   Entry<float>(),
-                                                                   Entry<double>(),
-                                                                   Entry<long double>()};
+  static const std::map<std::string, WidgetTemplate> kTemplates = {
+      Entry<bool, BoolSerialization>(),          Entry<std::string, StringSerialization>(),
+      Entry<Vec2, Vector2Serialization>(),       Entry<Vec3, Vector3Serialization>(),
+      Entry<uint8_t, ByteSerialization>(),       Entry<int8_t, SbyteSerialization>(),
+      Entry<int16_t, ShortSerialization>(),      Entry<uint16_t, UshortSerialization>(),
+      Entry<int32_t, IntSerialization>(),        Entry<uint32_t, UintSerialization>(),
+      Entry<int64_t, LongSerialization>(),       Entry<uint64_t, UlongSerialization>(),
+      Entry<float, FloatSerialization>(),        Entry<double, DoubleSerialization>(),
+      Entry<long double, DecimalSerialization>()};
   if (type.enumTable) return Build<EnumSerialization>;
   const auto found = kTemplates.find(type.fullName);
   return found == kTemplates.end() ? Build<UnknownSerialization> : found->second;

@@ -64,6 +64,19 @@ TEST_F(CommandLineTest, ACompletionUnfoldsItsRowsUntilTheTextIsGone) {
   EXPECT_FALSE(IsShown("Others:Right"));
 }
 
+TEST_F(CommandLineTest, TheReturnThatEndsAnEditDoesNotLaunchTheCommand) {
+  Enter("num:le:count");
+  PressKey(Key::Tab);
+  RunSeconds(1);
+  Retype("countValue", "8");
+  PressKey(Key::Enter);
+  EXPECT_EQ(left->count, 8);
+
+  RunFrames();
+  PressKey(Key::Enter);
+  EXPECT_EQ(left->count, 3) << "the next one does";
+}
+
 TEST_F(CommandLineTest, ArgumentsAreConvertedAndTheRestKeepTheirValues) {
   for (const char* command : {"act:le:Give(5,\"a b\",9)", "Actions:Left:give(7)", "Actions:Left:Give",
                               "Actions:Left:Give(1,http://x):ignored(2)", "Actions:Left:GiveAll"}) {

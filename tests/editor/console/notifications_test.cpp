@@ -47,22 +47,22 @@ TEST_F(LogNotificationsTest, ATextRisesInRealTimeAndIsReused) {
   EXPECT_EQ(VignetteAlpha(), 0);
 
   Time::SetScale(1);
-  EXPECT_THAT(FlashEachType(), UnorderedElementsAre("Error", "Warning", "Exception"));
-  EXPECT_THAT(Texts(), SizeIs(3));
+  EXPECT_THAT(FlashEachType(), UnorderedElementsAre("Error", "Exception"));
+  EXPECT_THAT(Texts(), SizeIs(2));
 }
 
 TEST_F(LogNotificationsTest, StoredSwitchesTakeEffectOnlyThroughSave) {
-  Commands().errorEnabled = Commands().warningEnabled = false;
-  Commands().logEnabled = true;
+  Commands().errorEnabled = false;
+  Commands().warningEnabled = Commands().logEnabled = true;
   Commands().Save();
-  EXPECT_THAT(FlashEachType(), UnorderedElementsAre("Log", "Exception"));
+  EXPECT_THAT(FlashEachType(), UnorderedElementsAre("Log", "Warning", "Exception"));
 
   Restart();
   Open();
   EXPECT_TRUE(Commands().logEnabled);
-  EXPECT_THAT(FlashEachType(), UnorderedElementsAre("Error", "Warning", "Exception"));
+  EXPECT_THAT(FlashEachType(), UnorderedElementsAre("Error", "Exception"));
   Commands().Save();
-  EXPECT_THAT(FlashEachType(), UnorderedElementsAre("Log", "Exception"));
+  EXPECT_THAT(FlashEachType(), UnorderedElementsAre("Log", "Warning", "Exception"));
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ TEST_F(OverlayTest, AMissingOverlayIsLoggedAndSkipped) {
   EXPECT_THAT(log.TakeErrors(), ::testing::AllOf(SizeIs(3), Each(HasSubstr("neither in the scene nor as a template"))));
 }
 
+TEST_F(OverlayTest, AMissingConsoleIsLoggedAndTheEditorStillOpensAndCloses) {
+  StartServices();
+  Shown("LogSystem").Destroy();
+  RunFrames();
+  OpenParameters();
+  EXPECT_TRUE(IsShown("EditorPane"));
+  player.Tap("CloseEditor");
+  EXPECT_FALSE(IsShown("MainView"));
+  EXPECT_THAT(log.TakeErrors(), ::testing::AllOf(SizeIs(2), Each(HasSubstr("no log console"))));
+}
+
 TEST_F(OverlayTest, NothingOfItExistsOutsideTheStaffProgram) {
   config.isStaffProgram = false;
   Relaunch();

@@ -11,6 +11,8 @@
 namespace Tarnic::InGame::Editor::Console {
 namespace {
 
+/// A text starts above the command line, and rises no further than the foot of a dialog, which it would hide.
+constexpr float kStartHeight = 112;
 constexpr float kRise = 100;
 constexpr float kMillisecondsPerSecond = 1000;
 constexpr size_t kMaxCharacters = 160;
@@ -36,7 +38,7 @@ SpritePtr MakeVignette() {
 void BuildText(SceneObject& root) {
   const Theme::Element plate(root.Add<UiImage>());
   plate->SetBox({.radius = 10});
-  plate.Tint(Tool::kGround).DockBottom(260, 24).Column(0, Tool::kMargin);
+  plate.Tint(Tool::kGround).DockBottom(kStartHeight, 24).Column(0, Tool::kMargin);
   const Ref<Label> text = Tool::AddParagraph(plate, "Text", "");
   text->EditStyle().bold = true;
   root.Add<NotificationText>(root.Add<CanvasGroup>(), text);

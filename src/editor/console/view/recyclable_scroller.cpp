@@ -19,7 +19,7 @@ void RecyclableScroller::UpdateRecyclableScroller() {
   }
 }
 
-int RecyclableScroller::GetItemCount() const { return _console->GetDisplayedLogsIntCount(); }
+int RecyclableScroller::GetItemCount() const { return _console ? _console->GetDisplayedLogsIntCount() : 0; }
 
 void RecyclableScroller::SetCell(SceneObject& cell, int index) {
   const LogTemplateContainer& row = _console->GetDisplayedLog(index);
