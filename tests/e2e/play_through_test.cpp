@@ -37,5 +37,17 @@ TEST_F(PlayThrough, ANewcomerReachesTheFirstAscendAtThePlannedPaceAndFindsThePar
   for (const char* field : {"ascend", "levels", "money", "ticket"}) EXPECT_EQ(State()[field], left[field]) << field;
 }
 
+TEST_F(PlayThrough, TakingEveryOfferIsTwoToThreeTimesAsQuick) {
+  Launch();
+  Play("start");
+  const double planned = PriceTable::PlayOnPaper(IdleFeaturesLevelsPricesScriptable::Instance()).parks[0].Minutes();
+  const int thirdSeconds = static_cast<int>(planned * 60 / 3);
+
+  Play("autoplay " + std::to_string(thirdSeconds) + " ads");
+  EXPECT_EQ(State()["ascend"].AsInt(), 0);
+  Play("autoplay " + std::to_string(thirdSeconds / 2) + " ads");
+  EXPECT_EQ(State()["ascend"].AsInt(), 1);
+}
+
 }  // namespace
 }  // namespace Vantoly

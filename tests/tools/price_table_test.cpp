@@ -15,6 +15,15 @@ TEST_F(PriceTableTest, TheShippedAssetIsWhatTheCurvesGive) {
   EXPECT_TRUE(written == Assets::ReadBytes(Asset::kAssetPath)) << "run `price_table assets`";
 }
 
+TEST_F(PriceTableTest, RefusesAnOfferThatNeverLeavesOrGivesNothing) {
+  for (const char* field : {"gatesPopupDelay", "bigBusPopupMaxSize", "VIPPopupMaxMultiplier", "x2PopupmMaxHours"}) {
+    Json curves = Assets::ReadDocument(Curves::kAssetPath);
+    curves.Set("offers", Json().Set(field, 0));
+    EXPECT_THAT([&] { (void)FromJsonChecked<Curves>(curves, "curves"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr(field)));
+  }
+}
+
 TEST_F(PriceTableTest, EveryAnimalLevelCostsAndEarnsMoreThanTheOneBefore) {
   for (const IdleFeature& animal : Asset::Instance().GetCategoryFeatures(StaticStrings::CategoryAnimals)) {
     for (int i = 2; i < animal.LevelCount(); ++i) {

@@ -107,6 +107,7 @@ void Curves::Validate() const {
 
 IdleFeaturesLevelsPricesScriptable BuildAsset(const Curves& curves) {
   IdleFeaturesLevelsPricesScriptable asset;
+  static_cast<OfferTuning&>(asset) = curves.offers;
   AddAnimals(asset, curves);
   AddBuses(asset, curves);
   AddLanes(asset, curves);

@@ -67,9 +67,11 @@ struct Curves {
   int laneMaxSize = 10;
   std::vector<PriceCurve> lanePrices;
   std::vector<Ascend> ascends;
+  /// Goes into the asset as it is.
+  OfferTuning offers;
 
   JSON_FIELDS(tiers, animals, busCapacity, busCapacityPrice, secondsBetweenBuses, busFrequencyPrice,
-              laneVisitorsPerMinute, laneMaxSize, lanePrices, ascends)
+              laneVisitorsPerMinute, laneMaxSize, lanePrices, ascends, offers)
   void Validate() const;
 };
 

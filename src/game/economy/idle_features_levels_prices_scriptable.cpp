@@ -123,6 +123,7 @@ bool IdleFeaturesLevelsPricesScriptable::CanUpgradeAnyFeatureWith(const Money& m
 
 void IdleFeaturesLevelsPricesScriptable::Validate() const {
   using namespace StaticStrings;
+  OfferTuning::Validate();
   RequireField(!palliers.empty() && std::ranges::is_sorted(palliers), "palliers", "must be ascending levels");
   RequireField(bonusPallier.size() == palliers.size(), "bonusPallier", "must hold one percentage for each tier");
 

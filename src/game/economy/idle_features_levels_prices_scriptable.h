@@ -7,6 +7,7 @@
 
 #include "game/economy/idle_feature.h"
 #include "game/economy/level_data/serializable_dictionary.h"
+#include "game/economy/offer_tuning.h"
 
 namespace Vantoly {
 
@@ -19,7 +20,7 @@ struct IdleFeatureList {
 using IdleFeatureCategoriesDict = SerializableDictionary<std::string, IdleFeatureList>;
 
 /// The designer asset: everything that can be bought, and the tuning of the offers. `tools/price_table` writes it.
-class IdleFeaturesLevelsPricesScriptable {
+class IdleFeaturesLevelsPricesScriptable : public OfferTuning {
  public:
   static constexpr const char* kAssetPath = "economy/prices.json";
 
@@ -53,34 +54,9 @@ class IdleFeaturesLevelsPricesScriptable {
   std::vector<int> palliers;
   std::vector<int> bonusPallier;
 
-  // In seconds, unless the name says otherwise.
-  float autoHidePopupDelay = 15;
-  float x2PopupmMaxHours = 6;
-  float x2PopupHoursPerRewarded = 2;
-  float x2BusesPopupInitialDelay = 45;
-  float x2BusesPopupDelay = 125;
-  float x2BusesPopupDuration = 120;
-  float bigBusPopupInitialDelay = 30;
-  float bigBusPopupDelay = 30;
-  float bigBusPopupSizeMultiplier = 4;
-  float bigBusPopupMaxSize = 200;
-  float gatesPopupInitialDelay = 30;
-  float gatesPopupDelay = 30;
-  float gatesPopupDuration = 30;
-  float welcomeBackMinMinutes = 10;
-  float welcomeBackMaxMinutes = 120;
-  float welcomeBackOfflineMultiplier = 0.5f;
-  float VIPPopupDelay = 30;
-  float VIPPopupMinMultiplier = 15;
-  float VIPPopupMaxMultiplier = 25;
-
   IdleFeatureCategoriesDict idleFeaturesCategories;
 
-  JSON_FIELDS(palliers, bonusPallier, autoHidePopupDelay, x2PopupmMaxHours, x2PopupHoursPerRewarded,
-              x2BusesPopupInitialDelay, x2BusesPopupDelay, x2BusesPopupDuration, bigBusPopupInitialDelay,
-              bigBusPopupDelay, bigBusPopupSizeMultiplier, bigBusPopupMaxSize, gatesPopupInitialDelay, gatesPopupDelay,
-              gatesPopupDuration, welcomeBackMinMinutes, welcomeBackMaxMinutes, welcomeBackOfflineMultiplier,
-              VIPPopupDelay, VIPPopupMinMultiplier, VIPPopupMaxMultiplier, idleFeaturesCategories)
+  JSON_FIELDS_AFTER(OfferTuning, palliers, bonusPallier, idleFeaturesCategories)
   /// Refuses an asset that the park cannot run on.
   void Validate() const;
 };

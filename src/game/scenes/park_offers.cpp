@@ -67,7 +67,9 @@ void ParkBuilder::AddComeBackRewards() {
   game._welcomeBackManager = welcomeBack;
 
   auto& dailyReward = AddManager<DailyRewardManager>(offers, _ui);
-  dailyReward.rewards = Assets::Load<DailyRewardTable>(DailyRewardTable::kAssetPath).rewards;
+  const auto table = Assets::Load<DailyRewardTable>(DailyRewardTable::kAssetPath);
+  dailyReward.rewards = table.rewards;
+  dailyReward.insteadOfAnimal = table.insteadOfAnimal;
   BuildDailyReward(_ui, dailyReward);
   game._dailyRewardManager = dailyReward;
 

@@ -105,6 +105,21 @@ TEST_F(Boosts, TheVipsBoatOpensTheOfferAndTheAmountShownIsPaid) {
   EXPECT_FALSE(boat.IsActiveSelf());
 }
 
+TEST_F(Boosts, TheVipPaysOnceAlsoWhenThePlayerLeavesRightAfterTheAd) {
+  Start();
+  for (const Absence absence : {Absence::InBackground, Absence::Closed}) {
+    StopThePark();
+    const Money before = CurrentMoney();
+    TakeOffer("Vip");
+    ASSERT_EQ(CurrentMoney(), before);
+    const Money earnings = The<VIPPopupManager>().GetTotalEarnings();
+
+    StayAway(absence, 5);
+    RunSeconds(0.5);
+    EXPECT_EQ(CurrentMoney() - before, earnings);
+  }
+}
+
 TEST_F(Boosts, DoubleMoneyAddsUpToSixHoursAndRunsOnWhileTheGameIsAway) {
   Start();
   const Money ticket = Ticket();

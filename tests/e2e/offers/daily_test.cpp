@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "engine/ui/visuals/label.h"
 #include "framework/services/services_manager.h"
 #include "game/enclosures/enclos_controller.h"
 #include "game/hud/ui_controller.h"
@@ -89,15 +90,17 @@ TEST_F(DailyRewards, NeedsAConnectedClock) {
   }
 }
 
-TEST_F(DailyRewards, AFullParkGetsNoAnimal) {
+TEST_F(DailyRewards, AFullParkIsShownAndPaidTicketsInsteadOfAnAnimal) {
   for (int i = 0; i < 6; ++i) {
     Preferences::Instance().SetInt(IdleFeature::unlockedLevelSaveKey + ("Animal" + std::to_string(i)), 0);
   }
+  Preferences::Instance().SetInt(DailyRewardManager::CurrentStrikeCountKey, 4);
   Start();
-  const Money before = CurrentMoney();
+  const Money before = CollectAfter(1);
+  EXPECT_EQ(Game().DailyRewardManager().rewardsUI[5].nameText->Text(), "2000 tickets");
   DailyRewardManager::UnlockNextAnimal();
   EXPECT_EQ(State()["levels"]["Animal6"].AsInt(), -1);
-  EXPECT_EQ(CurrentMoney(), before);
+  EXPECT_EQ(CurrentMoney() - before, Ticket() * 2000);
 }
 
 TEST_F(DailyRewards, TheFirstComesRightAfterTheTutorial) {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "game/economy/idle_features_levels_prices_scriptable.h"
 #include "game/offers/boosts/gates_popup_manager.h"
 #include "game/offers/boosts/remaining_time.h"
 #include "game/offers/boosts/vip_popup_manager.h"
@@ -24,6 +25,7 @@ TEST(RemainingTime, ShowsHoursOnlyFromTheFirstOn) {
 }
 
 TEST_F(Offers, ComeOnTheirSchedulesSideBySideAndCanBeDismissed) {
+  static_cast<OfferTuning&>(IdleFeaturesLevelsPricesScriptable::Instance()) = {};
   OpenPark();
   RunSeconds(29);
   EXPECT_FALSE(CanTap("OpenBigBus") || CanTap("OpenVip"));

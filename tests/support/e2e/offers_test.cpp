@@ -6,7 +6,7 @@
 #include "engine/io/preferences.h"
 #include "framework/services/services_manager.h"
 #include "game/economy/currency_controller.h"
-#include "game/economy/idle_feature.h"
+#include "game/economy/idle_features_levels_prices_scriptable.h"
 #include "game/economy/online_clock.h"
 #include "game/offers/come_back/daily_reward_manager.h"
 #include "game/tutorial/onboarding_manager.h"
@@ -24,6 +24,7 @@ OffersTest::OffersTest() {
 }
 
 void OffersTest::Start() {
+  static_cast<OfferTuning&>(IdleFeaturesLevelsPricesScriptable::Instance()) = {};
   Launch();
   Play("start");
   RecordEvents();

@@ -19,7 +19,7 @@ class OffersTest : public GameTest {
 
   OffersTest();
 
-  /// Launches, and plays on to the free park.
+  /// Launches with the default tuning, whose offers come within a minute, and plays on to the free park.
   void Start();
   enum class Absence { InBackground, Closed };
   /// Leaves for that long, and returns until the park has greeted the player.

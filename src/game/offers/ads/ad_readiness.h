@@ -34,6 +34,10 @@ class RewardedButtonStateManager final : public Component {
 /// A debug overlay of two lamps, each green while an ad of its format is loaded and red otherwise.
 class AdsTestBehaviour final : public Component {
  public:
+  /// For an overlay's buttons to call; they show nothing.
+  void DisplayInter() {}
+  void DisplayRewarded() {}
+
   Ref<UiImage> InterstitialReady;
   Ref<UiImage> RewardedReady;
 

@@ -29,6 +29,9 @@ class VantoAdsManager final : public SceneSingleton<VantoAdsManager> {
 
   /// After every attempt, earned or not.
   Signal<> OnRvClosed;
+  /// Authoring switches, which a built game ignores.
+  bool canSkipAds = false;
+  bool simulateAdsSuccessInEditor = true;
 
  private:
   void SuspendGame();

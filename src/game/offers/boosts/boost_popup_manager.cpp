@@ -27,7 +27,7 @@ Task<> BoostPopupManager::TakeOffer() {
 }
 
 TimedBoostPopupManager::TimedBoostPopupManager(std::string placement, std::string boostName, float duration)
-    : BoostPopupManager(std::move(placement), std::move(boostName)), _duration(std::max(1.0f, std::trunc(duration))) {}
+    : BoostPopupManager(std::move(placement), std::move(boostName)), _duration(std::trunc(duration)) {}
 
 void TimedBoostPopupManager::EnableBooster(float seconds) {
   _remainingTime = seconds > 0 ? seconds : _duration;

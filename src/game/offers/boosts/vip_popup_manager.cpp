@@ -1,6 +1,7 @@
 #include "game/offers/boosts/vip_popup_manager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/data/random.h"
@@ -59,10 +60,18 @@ Task<> VIPPopupManager::TakeOffer() {
   if (!co_await WatchRewardedAd(this, "VIPPopup")) co_return;
 
   // Another schedule may draw a new multiplier while the popup leaves.
-  const Money earnings = GetTotalEarnings();
+  _owed += GetTotalEarnings();
   HideFullPopup();
   co_await kRewardDelay;
-  PayOut(earnings, *fx);
+  Pay();
+}
+
+void VIPPopupManager::Pay() {
+  if (_owed > 0) PayOut(std::exchange(_owed, 0), *fx);
+}
+
+void VIPPopupManager::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) Pay();
 }
 
 }  // namespace Vantoly

@@ -35,12 +35,18 @@ class VIPPopupManager final : public DelayedPopupManager {
   Ref<SceneObject> fx;
 
  private:
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override { Pay(); }
+
   Task<> TakeOffer();
+  void Pay();
 
   /// The upper bound is never drawn.
   int _minMultiplier = 15;
   int _maxMultiplier = 25;
   int _currentMultiplier = -1;
+  /// Earned by an ad, and paid once the popup or the player has left.
+  Money _owed;
 };
 
 }  // namespace Vantoly

@@ -11,4 +11,10 @@ void DailyReward::Validate() const {
   RequireField(HasModel(previewSprite) || Assets::Exists(previewSprite), "previewSprite", "is no model and no icon");
 }
 
+void DailyRewardTable::Validate() const {
+  RequireField(!rewards.empty(), "rewards", "must not be empty");
+  RequireField(!insteadOfAnimal.name.empty() && insteadOfAnimal.OnCloseEvent != RewardAction::UnlockNextAnimal,
+               "insteadOfAnimal", "must be a reward that needs no enclosure");
+}
+
 }  // namespace Vantoly

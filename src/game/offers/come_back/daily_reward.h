@@ -39,9 +39,11 @@ struct DailyRewardTable {
   static constexpr const char* kAssetPath = "economy/daily_rewards.json";
 
   std::vector<DailyReward> rewards;
+  /// Takes the place of a new animal in a park that has no room for one.
+  DailyReward insteadOfAnimal;
 
-  JSON_FIELDS(rewards)
-  void Validate() const { RequireField(!rewards.empty(), "rewards", "must not be empty"); }
+  JSON_FIELDS(rewards, insteadOfAnimal)
+  void Validate() const;
 };
 
 }  // namespace Vantoly

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/data/numbers.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/visuals/label.h"
@@ -26,6 +28,15 @@ namespace Vantoly {
 namespace {
 
 constexpr double kSecondsPerDay = 86'400;
+
+/// The first empty enclosure, if this park has one.
+std::optional<int> FindRoomForAnAnimal() {
+  const GameController& game = *GameController::Instance();
+  const int index =
+      game.IdleFeaturesLevelsPricesScriptable().GetIndexNextFeatureToUnlock(StaticStrings::CategoryAnimals);
+  if (index < 0 || index >= game.EnclosController().GetZooNbEnclos()) return std::nullopt;
+  return index;
+}
 
 }  // namespace
 
@@ -57,13 +68,14 @@ void DailyRewardManager::CalculateConcurrentDays() {
 
 void DailyRewardManager::SetupUI() const {
   for (int i = 0; i < std::min(std::ssize(rewards), std::ssize(rewardsUI)); ++i) {
-    const DailyRewardUI& cell = rewardsUI[i];
-    cell.nameText->SetText(rewards[i].name);
-    cell.dayText->SetText(fmt::format("Day\n{}", i + 1));
-    cell.previewImg->SetSprite(PictureOf(rewards[i].previewSprite));
-
     const bool isPast = i < _currentRewardIndex;
     const bool isToday = i == _currentRewardIndex;
+    const DailyReward& reward = isToday ? GetUnlockedReward() : rewards[i];
+
+    const DailyRewardUI& cell = rewardsUI[i];
+    cell.nameText->SetText(reward.name);
+    cell.dayText->SetText(fmt::format("Day\n{}", i + 1));
+    cell.previewImg->SetSprite(PictureOf(reward.previewSprite));
     cell.collectedMark->SetActive(isPast);
     cell.todayMark->SetActive(isToday);
     const Color color = isPast ? unlockedColor : isToday ? unlockingColor : lockedColor;
@@ -71,9 +83,15 @@ void DailyRewardManager::SetupUI() const {
   }
 }
 
+const DailyReward& DailyRewardManager::GetUnlockedReward() const {
+  const DailyReward& entry = rewards.at(_currentRewardIndex);
+  return entry.OnCloseEvent == RewardAction::UnlockNextAnimal && !FindRoomForAnAnimal() ? insteadOfAnimal : entry;
+}
+
 void DailyRewardManager::ShowPopup() {
   if (IsDisplayed() || _alreadyFetchedToday || _currentRewardIndex < 0) return;
   _isHandingOver = true;
+  SetupUI();  // the park may have filled up while the popup waited for a panel
   BasePopupManager::ShowPopup();
   EnterUiMode();
 }
@@ -130,15 +148,14 @@ void DailyRewardManager::ActivateAllBoosters(float duration) {
 }
 
 void DailyRewardManager::UnlockNextAnimal() {
-  const GameController& game = *GameController::Instance();
-  EnclosController& enclosures = game.EnclosController();
-  const int index =
-      game.IdleFeaturesLevelsPricesScriptable().GetIndexNextFeatureToUnlock(StaticStrings::CategoryAnimals);
-  if (index < 0 || index >= enclosures.GetZooNbEnclos()) return;
+  const std::optional<int> index = FindRoomForAnAnimal();
+  if (!index) return;
 
   // It goes the way of a purchase, with the price thrown in and no panel to wait for.
-  game.CurrencyController().Gain(enclosures.GetIdleFeatureByIndex(index).GetNextLevelPrice());
-  enclosures.UpgradeEnclos(index);
+  const GameController& game = *GameController::Instance();
+  EnclosController& enclosures = game.EnclosController();
+  game.CurrencyController().Gain(enclosures.GetIdleFeatureByIndex(*index).GetNextLevelPrice());
+  enclosures.UpgradeEnclos(*index);
   enclosures.CloseUIEnclos();
 }
 

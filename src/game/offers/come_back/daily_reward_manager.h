@@ -39,8 +39,8 @@ class DailyRewardManager final : public BasePopupManager {
   /// Only while there is a reward to collect.
   void ShowPopup() override;
   void HidePopup() override;
-  /// Throws until today's has been worked out.
-  [[nodiscard]] const DailyReward& GetUnlockedReward() const { return rewards.at(_currentRewardIndex); }
+  /// Today's entry, or `insteadOfAnimal` for an animal that has no room. Throws until today's has been worked out.
+  [[nodiscard]] const DailyReward& GetUnlockedReward() const;
 
   // The reward actions. A duration of 0 or less means the boost's own.
 
@@ -55,6 +55,7 @@ class DailyRewardManager final : public BasePopupManager {
   static void UnlockNextAnimal();
 
   std::vector<DailyReward> rewards;
+  DailyReward insteadOfAnimal;
   std::vector<DailyRewardUI> rewardsUI;
   /// The cells' colours for past days, today and days to come.
   Color unlockedColor;
