@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 #include "engine/core/runtime.h"
+#include "engine/io/assets.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/fonts.h"
@@ -11,7 +12,20 @@ namespace Vantoly {
 
 using namespace Engine;
 
+namespace {
+
+/// Throws for a settings file, or an overlay of one, that is no JSON. Left to the service that reads it, that would be
+/// one failure among all those that follow from it, on a loading screen that never ends.
+void ParseAllSettings() {
+  for (const std::filesystem::path asset : Assets::List("settings", ".json")) {
+    (void)Assets::FindSettings(asset.parent_path().lexically_relative("settings").string(), asset.stem().string());
+  }
+}
+
+}  // namespace
+
 GameSession::GameSession() {
+  ParseAllSettings();
   (void)Preferences::Instance();
   (void)Slot<Fonts>();
   RegisterCatalogue();

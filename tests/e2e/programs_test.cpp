@@ -114,6 +114,7 @@ TEST_F(Programs, TheGameIsClickedThroughConsentIntoTheTutorialAndStartsAgainOnIt
 TEST_F(Programs, BadInputGetsOneClearLine) {
   folder.Write("file", "");
   folder.Write("bad/TarnicServices/Core/GameLoading.json", R"({"_entrySceneName": 7})");
+  folder.Write("cut/TarnicServices/Core/OnlineDate.json", R"({"onlineCheckUrl": )");
   const std::string playtest = ProgramPath("playtest");
   const struct {
     std::vector<std::string> command;
@@ -126,8 +127,11 @@ TEST_F(Programs, BadInputGetsOneClearLine) {
       {{"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", ProgramPath("vantoly")}, "", "no display"},
       {{playtest, "--data-dir", folder.Path() / "file/save", "-"}, "", "file/save"},
       {{playtest, "--data-dir", save, "--settings", folder.Path() / "bad", "-"}, "wait 60", "_entrySceneName"},
+      {{playtest, "--data-dir", save, "--settings", folder.Path() / "cut", "-"}, "wait 1", "OnlineDate.json"},
       {Playtest(), "wait 1\n\ndance", "line 3 (dance)"},
       {Playtest(), "wait soon", "a number is missing"},
+      {Playtest(), "away 1e30", "seconds go from"},
+      {Playtest(), "tap 600 100", "off the screen"},
       {Playtest(), "tap Nessie", "nothing named \"Nessie\""},
       {Playtest(), "until Park 1", "did not appear"},
   };

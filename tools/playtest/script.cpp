@@ -25,6 +25,14 @@ using namespace Engine;
 
 namespace {
 
+/// About thirty years; the device's clocks would overflow at ten times that.
+constexpr float kMostSeconds = 1e9f;
+
+Vec2 OnScreen(Vec2 point) {
+  if (!Rect{{0, 0}, GetPlatform().Screen().size}.Contains(point)) throw Failure("that point is off the screen");
+  return point;
+}
+
 Key KeyNamed(std::string_view name) {
   constexpr std::pair<std::string_view, Key> kKeys[] = {
       {"enter", Key::Enter}, {"return", Key::Enter},        {"escape", Key::Escape}, {"tab", Key::Tab},
@@ -58,7 +66,7 @@ class Script::Arguments {
   }
   [[nodiscard]] float TakeSeconds() {
     const float seconds = TakeNumber();
-    if (seconds < 0) throw Failure("seconds cannot be negative");
+    if (seconds < 0 || seconds > kMostSeconds) throw Failure(fmt::format("seconds go from 0 to {}", kMostSeconds));
     return seconds;
   }
   [[nodiscard]] Vec2 TakePoint() {
@@ -147,7 +155,7 @@ void Script::RunLine(std::string_view line) {
 
 void Script::Tap(Arguments& arguments) {
   Arguments asPoint = arguments;
-  if (asPoint.TakeOptionalNumber() && asPoint.TakeOptionalNumber()) return _player.Tap(arguments.TakePoint());
+  if (asPoint.TakeOptionalNumber() && asPoint.TakeOptionalNumber()) return _player.Tap(OnScreen(arguments.TakePoint()));
   _player.Tap(arguments.TakeText());
 }
 

@@ -25,6 +25,7 @@ void Coroutine::StopAll() {
   auto& running = Runtime::Current().GetScheduler().coroutines;
   while (!running.empty()) {
     const std::shared_ptr<Coroutine> newest = running.back();
+    newest->_isStopped = true;  // its frame may hold the last claim on its owner, whose end would stop it again
     newest->_frame.destroy();
   }
 }

@@ -35,6 +35,7 @@ Runtime::Runtime(Platform& platform, RuntimeConfig config)
 
 Runtime::~Runtime() {
   Shutdown();
+  _slots.Clear();  // any that was looked up since
   _workers.reset();
   EndLifetime();
   current = nullptr;

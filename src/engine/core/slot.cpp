@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/runtime.h"
+#include "engine/core/worker_pool.h"
 
 namespace Engine {
 
@@ -34,6 +35,7 @@ void SlotTable::Clear() {
     _entries.pop_back();
     entry.destroy(entry.object);  // still in the table, for whatever it owns that looks it up on its way out
     _objects[index] = nullptr;
+    Runtime::Current().Workers().WaitUntilIdle();  // a job that it set off may use an older slot
   }
 }
 

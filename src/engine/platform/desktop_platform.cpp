@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -23,6 +24,12 @@ double SecondsSinceBoot() {
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Closing the terminal that the game was started from is one more way to ask it to quit, unless it was told not to
+/// mind.
+void QuitOnHangUp() {
+  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 uint64_t FreshSeed() {
@@ -62,7 +69,9 @@ DesktopPlatform::DesktopPlatform(const std::string& title, std::optional<glm::iv
       _device(ReadDeviceFacts()),
       _screen(ScreenFacts::OfSize(_window.SizeInPixels())),
       _seed(FreshSeed()),
-      _startedAt(SecondsSinceBoot()) {}
+      _startedAt(SecondsSinceBoot()) {
+  QuitOnHangUp();
+}
 
 double DesktopPlatform::RealSeconds() const { return SecondsSinceBoot() - _startedAt; }
 

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The real machine, with a window as the phone's screen. The mouse is one finger and the wheel a pinch; minimising is
-/// going to the background; closing the window, SIGINT and SIGTERM ask to quit.
+/// going to the background; closing the window, SIGINT, SIGTERM and SIGHUP ask to quit.
 class DesktopPlatform final : public Platform {
  public:
   /// Opens the window, or throws a `FatalError`. To fill it, hand `GetWindow()` to the runtime's `Display`.

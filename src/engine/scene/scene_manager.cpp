@@ -15,6 +15,14 @@ std::vector<Ref<SceneObject>> RefsTo(const std::vector<SceneObject*>& objects) {
   return {objects.begin(), objects.end()};
 }
 
+std::vector<Component*> ComponentsUnder(const std::vector<Ref<SceneObject>>& objects) {
+  std::vector<Component*> components;
+  for (const Ref<SceneObject>& object : objects) {
+    if (object) object->Collect(Inactive::Include, components);
+  }
+  return components;
+}
+
 }  // namespace
 
 SceneManager& Scenes() { return Slot<SceneManager>(); }
@@ -134,7 +142,7 @@ void SceneManager::RunOperations() {
       operation->_carryOut(*operation);
     } catch (...) {
       operation->_done.SetError(std::current_exception());
-      loadFailed.RaiseGuarded(std::current_exception());
+      if (!loadFailed.IsEmpty()) loadFailed.RaiseGuarded(operation->GetTask().Error());  // read, so not logged too
       continue;
     }
     operation->_done.SetResult();
@@ -197,20 +205,20 @@ void SceneManager::DestroyDoomed() {
 }
 
 void SceneManager::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
-  // Everything hears of its end, then everything ends, and only then is any memory freed.
-  const auto forEachComponent = [&objects](void (*step)(Component&)) {
-    std::vector<Component*> components;
-    for (const Ref<SceneObject>& object : objects) {
-      if (object) object->Collect(Inactive::Include, components);
+  // Everything hears of its end, then stops what it runs, then ends, and only then is any memory freed.
+  std::vector<Component*> components = ComponentsUnder(objects);
+  while (!std::ranges::all_of(components, &Component::_isDestroyed)) {
+    for (Component* component : components) {
+      component->Object().Destroy();  // so that it goes even if a handler moves it out from under `objects`
+      component->NotifyDestroyed();
     }
-    for (Component* component : components) step(*component);
-  };
-  forEachComponent([](Component& component) { component.NotifyDestroyed(); });
-  forEachComponent([](Component& component) {
-    component.NotifyDestroyed();  // one that was added or moved here meanwhile
-    component.StopAllRoutines();
-    component.EndLifetime();
-  });
+    components = ComponentsUnder(objects);  // handlers may have brought more
+  }
+  for (Component* component : components) {
+    component->StopAllRoutines();
+    component->CancelTasks();
+  }
+  for (Component* component : components) component->EndLifetime();
 
   for (const Ref<SceneObject>& object : objects) {
     if (!object) continue;

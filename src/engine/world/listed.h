@@ -4,6 +4,7 @@
 
 #include "engine/core/slot.h"
 #include "engine/scene/component.h"
+#include "engine/scene/live_list.h"
 
 namespace Engine {
 
@@ -11,29 +12,12 @@ namespace Engine {
 template <class T>
 class Listed : public Component {
  public:
-  /// In no particular order. Enabling or disabling a `T` changes the list.
-  [[nodiscard]] static const std::vector<T*>& All() { return Slot<List>().items; }
+  /// In the order they were enabled. Enabling or disabling a `T` changes the list.
+  [[nodiscard]] static const std::vector<T*>& All() { return Slot<LiveList<T>>().All(); }
 
  protected:
-  void OnEnable() override {
-    std::vector<T*>& items = Slot<List>().items;
-    _place = items.size();
-    items.push_back(static_cast<T*>(this));
-  }
-
-  void OnDisable() override {
-    std::vector<T*>& items = Slot<List>().items;
-    items[_place] = items.back();
-    static_cast<Listed*>(items[_place])->_place = _place;
-    items.pop_back();
-  }
-
- private:
-  struct List {
-    std::vector<T*> items;
-  };
-
-  size_t _place = 0;
+  void OnEnable() override { Slot<LiveList<T>>().Add(static_cast<T&>(*this)); }
+  void OnDisable() override { Slot<LiveList<T>>().Remove(static_cast<T&>(*this)); }
 };
 
 }  // namespace Engine

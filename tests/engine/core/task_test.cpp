@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/task_combinators.h"
 #include "engine/core/threads.h"
@@ -26,6 +27,10 @@ struct Waiter : Owner {
     const auto freedWithTheFrame = std::make_unique<std::string>(std::move(word));
     co_await awaitable;
     trail->push_back(*freedWithTheFrame);
+  }
+  Task<> KeepAlive(std::shared_ptr<Waiter> self) {
+    const auto lastClaim = std::move(self);
+    co_await Delay(-1ms);
   }
   Routine Pause() { co_await GameSeconds(0.1); }
   Task<> DestroySelf(std::unique_ptr<Waiter>* self, Trail* trail) {
@@ -94,6 +99,15 @@ TEST_F(Tasks, ACoroutineThatDestroysItsOwnerEndsAtItsNextWait) {
   EXPECT_TRUE(task.IsCancelled());
 }
 
+TEST_F(Tasks, QuittingEndsACoroutineThatKeepsItsOwnOwnerAlive) {
+  auto shared = std::make_shared<Waiter>();
+  const Ref<Waiter> waiter = *shared;
+  const Task<> task = waiter->KeepAlive(std::move(shared));
+  Restart();
+  EXPECT_FALSE(waiter);
+  EXPECT_TRUE(task.IsCancelled());
+}
+
 TEST_F(Tasks, AnErrorReachesItsAwaiterOrElseTheLog) {
   EXPECT_THROW((void)Await(Throw(NextFrame())), std::runtime_error);
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
@@ -145,6 +159,21 @@ TEST_F(TaskThreads, WorkersAnswerOnTheMainThread) {
   Await(WhenAll(jobs));
   RunFrames();
   EXPECT_EQ(answers, 200);
+}
+
+TEST_F(TaskThreads, AJobThatASlotSetsOffAsItGoesEndsBeforeOlderSlotsGo) {
+  struct Store {
+    ~Store() { EXPECT_TRUE(isWritten); }
+    std::atomic<bool> isWritten = false;
+  };
+  struct Saver {
+    ~Saver() {
+      PostToWorker([&written = store.isWritten] { written = true; });
+    }
+    Store& store = Slot<Store>();
+  };
+  (void)Slot<Saver>();
+  Restart();
 }
 
 }  // namespace

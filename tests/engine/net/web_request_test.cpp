@@ -75,6 +75,14 @@ TEST_F(HttpThreads, RefusesBadAndOutsideAddressesAtOnce) {
   }
 }
 
+TEST_F(HttpThreads, TellsNothingToAServerThatNobodyVouchesFor) {
+  const LoopbackServer impostor(LoopbackServer::Scheme::SelfSignedHttps);
+  const HttpResponse response = Fetch(HttpRequest::PostForm(impostor.Url("/login"), {{"token", "secret"}}));
+  EXPECT_EQ(response.result, HttpResult::ConnectionError);
+  EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+  EXPECT_THAT(impostor.Requests(), testing::IsEmpty());
+}
+
 TEST_F(HttpThreads, ASilentServerEndsInATimeOutAnAbortOrTheQuit) {
   server.Hold("/silent");
   HttpRequest request = HttpRequest::Get(server.Url("/silent"));

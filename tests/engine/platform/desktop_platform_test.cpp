@@ -16,6 +16,7 @@ class DesktopPlatformTest : public testing::Test {
  protected:
   void SetUp() override {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    std::signal(SIGHUP, SIG_DFL);  // however the tests were started
     platform.emplace("Test", glm::ivec2(200, 400));
     (void)platform->TakeEvents();
   }
@@ -53,9 +54,11 @@ TEST_F(DesktopPlatformTest, KeysAreShortcutsOnlyWithControl) {
 TEST_F(DesktopPlatformTest, MinimisingIsTheBackgroundAndASignalAsksToQuit) {
   EXPECT_EQ(After({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}}).value().type,
             Type::Background);
-  ASSERT_EQ(std::raise(SIGTERM), 0);
-  platform->WaitForNextFrame(0);
-  EXPECT_THAT(platform->TakeEvents(), testing::ElementsAre(testing::Field(&PlatformEvent::type, Type::Quit)));
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    ASSERT_EQ(std::raise(signal), 0);
+    platform->WaitForNextFrame(0);
+    EXPECT_THAT(platform->TakeEvents(), testing::ElementsAre(testing::Field(&PlatformEvent::type, Type::Quit)));
+  }
 }
 
 TEST_F(DesktopPlatformTest, OpensNoLocalFile) {

@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "support/engine/engine_test.h"
@@ -51,6 +52,12 @@ struct Stepper : Component {
   bool throws = false;
 };
 
+struct LastWords : Component {
+  explicit LastWords(std::function<void()> words) : say(std::move(words)) {}
+  void OnDestroy() override { say(); }
+  std::function<void()> say;
+};
+
 class SceneTest : public Testing::EngineTest {
  protected:
   std::vector<std::string> Take() { return std::exchange(trail, {}); }
@@ -76,6 +83,51 @@ TEST_F(SceneTest, AComponentWakesWhenItsTemplateIsWholeAndActiveAndGoesAtTheEndO
   EXPECT_THAT(Take(), ElementsAre("start", "disable", "destroy"));
   EXPECT_FALSE(probe);
   EXPECT_THROW((void)probe->IsEnabled(), NullReference);
+}
+
+TEST_F(SceneTest, WhatIsMovedOrAddedDuringADestructionGoesToo) {
+  SceneObject& doomed = SceneObject::Create("Doomed");
+  const Ref<SceneObject> runaway = doomed.AddChild("Runaway");
+  runaway->Add<LastWords>([&] { runaway->SetParent(nullptr); });
+  doomed.Add<LastWords>([&] { doomed.Add<LastWords>([&] { doomed.Add<Probe>(trail); }); });
+
+  doomed.Destroy();
+  RunFrames();
+  EXPECT_FALSE(runaway);
+  EXPECT_THAT(trail, ElementsAre("create", "enable", "disable", "destroy"));
+}
+
+TEST_F(SceneTest, AStoppedTaskCanStillTidyUpWhatGoesWithIt) {
+  struct Tidier : Component {
+    Task<> Hold(std::shared_ptr<void> tidiesUp) {
+      const auto held = std::move(tidiesUp);
+      co_await GameSeconds(9);
+    }
+  };
+  SceneObject& doomed = SceneObject::Create("Doomed");
+  const Ref<Stepper> earlier = doomed.Add<Stepper>();
+  bool wasThere = false;
+  doomed.Add<Tidier>().Hold({nullptr, [&](void*) { wasThere = static_cast<bool>(earlier); }}).Forget();
+
+  doomed.Destroy();
+  RunFrames();
+  EXPECT_TRUE(wasThere);
+}
+
+TEST(LiveList, APassSkipsWhatIsRemovedOrAddedMeanwhile) {
+  std::array items{0, 1, 2, 3, 4};
+  LiveList<int> list;
+  for (int i = 0; i < 4; ++i) list.Add(items[i]);
+
+  std::vector<int> visited;
+  list.ForEach([&](int item) {
+    visited.push_back(item);
+    if (item != 1) return;
+    for (int i = 0; i < 3; ++i) list.Remove(items[i]);
+    list.Add(items[4]);
+  });
+  EXPECT_THAT(visited, ElementsAre(0, 1, 3));
+  EXPECT_THAT(list.All(), ElementsAre(&items[3], &items[4]));
 }
 
 TEST_F(SceneTest, RoutinesNestAndEndWithAStopOrADeactivation) {

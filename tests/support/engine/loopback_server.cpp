@@ -7,6 +7,8 @@
 #include <thread>
 
 #include <httplib.h>
+#include <openssl/ec.h>
+#include <openssl/x509.h>
 
 namespace Testing {
 namespace {
@@ -22,6 +24,20 @@ ServedRequest Describe(const httplib::Request& request) {
   return served;
 }
 
+std::unique_ptr<httplib::Server> NewSelfSignedServer() {
+  constexpr long kValidSeconds = 3600;
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kValidSeconds);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
 }  // namespace
 
 struct LoopbackServer::State {
@@ -33,7 +49,8 @@ struct LoopbackServer::State {
     return route == routes.end() ? ServedReply{kNotFound} : route->second(request);
   }
 
-  httplib::Server server;
+  Scheme scheme = Scheme::Http;
+  std::unique_ptr<httplib::Server> server;
   std::thread listener;
   int port = 0;
 
@@ -48,14 +65,16 @@ std::string ServedRequest::Header(std::string_view name) const {
   return Engine::FindHeader(headers, name).value_or("");
 }
 
-LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Scheme scheme) : _state(std::make_unique<State>()) {
+  _state->scheme = scheme;
+  _state->server = scheme == Scheme::Http ? std::make_unique<httplib::Server>() : NewSelfSignedServer();
   const httplib::Server::Handler serve = [state = _state.get()](const httplib::Request& in, httplib::Response& out) {
     ServedReply reply = state->Serve(Describe(in));
     out.status = reply.status;
     out.body = std::move(reply.body);
     for (const auto& [name, value] : reply.headers) out.set_header(name, value);
   };
-  httplib::Server& server = _state->server;
+  httplib::Server& server = *_state->server;
   server.Get(".*", serve).Post(".*", serve).Delete(".*", serve);
   server.set_keep_alive_max_count(1);  // an idle connection would hold up the server's stop
   _state->port = server.bind_to_any_port(kHost);
@@ -71,12 +90,13 @@ LoopbackServer::~LoopbackServer() {
     _state->routes.clear();
   }
   _state->released.notify_all();
-  _state->server.stop();
+  _state->server->stop();
   _state->listener.join();
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-  return "http://" + std::string(kHost) + ":" + std::to_string(_state->port) + std::string(path);
+  return (_state->scheme == Scheme::Http ? "http://" : "https://") + std::string(kHost) + ":" +
+         std::to_string(_state->port) + std::string(path);
 }
 
 void LoopbackServer::On(const std::string& path, Handler handler) {

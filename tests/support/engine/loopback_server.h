@@ -36,7 +36,12 @@ class LoopbackServer {
   /// Runs on one of the server's threads, one handler at a time.
   using Handler = std::function<ServedReply(const ServedRequest&)>;
 
-  LoopbackServer();
+  enum class Scheme {
+    Http,
+    SelfSignedHttps,  ///< with a certificate for its own address that nobody vouches for
+  };
+
+  explicit LoopbackServer(Scheme scheme = Scheme::Http);
   ~LoopbackServer();
 
   /// An address on which nothing listens, so that connecting fails at once.
