@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/fonts.h"
 #include "framework/staff/tarnicer_checker.h"
+#include "game/economy/idle_features_levels_prices_scriptable.h"
 
 namespace Vantoly {
 
@@ -28,6 +29,7 @@ GameSession::GameSession() {
   ParseAllSettings();
   (void)Preferences::Instance();
   (void)Slot<Fonts>();
+  (void)IdleFeaturesLevelsPricesScriptable::Instance();
   RegisterCatalogue();
   TarnicerChecker::OnGameStart();
   Scenes().loadFailed.Add(this, &GameSession::OnLoadFailed);

@@ -62,6 +62,11 @@ TEST_F(GameLaunchTest, APlainStartWithoutANetworkReachesTheParkAndLogsNoError) {
   EXPECT_THAT(Play("tappable"), ::testing::Not(HasSubstr("Support")));
 }
 
+TEST_F(GameLaunchTest, DamagedPricesEndTheRunAtOnce) {
+  folder.Write("assets/economy/prices.json", "{");
+  EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("prices.json")));
+}
+
 TEST_F(GameLaunchTest, AFirstLaunchPlaysTheLogoBeforeItAsksForConsent) {
   acceptsConsent = false;
   Launch();
