@@ -9,10 +9,10 @@
 namespace Tarnic::Ads {
 namespace {
 
-using ::testing::Contains;
-using ::testing::Each;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using enum AD_STATUS;
 
 /// Throws from every load, display and hide.

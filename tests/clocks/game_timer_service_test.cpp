@@ -35,7 +35,7 @@ TEST_F(GameTimerServiceTest, TimeAwayIsTakenOffOnceItIsOverAndBeforeListenersHea
   ComeBack();
   timer.OnFocusChanged.Clear();
   EXPECT_NEAR(heardPlaytime, 10, kAFewFrames);
-  EXPECT_THAT(changes, ::testing::ElementsAre(false, true));
+  EXPECT_THAT(changes, testing::ElementsAre(false, true));
 }
 
 TEST_F(GameTimerServiceTest, AnswersForEarlierMomentsAcrossAReset) {

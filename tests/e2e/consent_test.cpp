@@ -6,8 +6,8 @@
 namespace Vantoly {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
+using testing::HasSubstr;
+using testing::Not;
 
 class GameConsentTest : public Testing::GameTest {
  protected:

@@ -16,9 +16,9 @@ namespace {
 
 using Tarnic::Analytics::AnalyticsService;
 using Tarnic::DataCacheLocalNS::DataCacheLocal;
-using ::testing::AllOf;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
 
 class GameLaunchTest : public Testing::GameTest {
  protected:
@@ -59,7 +59,7 @@ TEST_F(GameLaunchTest, APlainStartWithoutANetworkReachesTheParkAndLogsNoError) {
   }
   EXPECT_THAT(events, Contains("services_initialization_complete").Times(1));
   EXPECT_THAT(events, Contains("loading_complete").Times(1));
-  EXPECT_THAT(Play("tappable"), ::testing::Not(HasSubstr("Support")));
+  EXPECT_THAT(Play("tappable"), testing::Not(HasSubstr("Support")));
 }
 
 TEST_F(GameLaunchTest, DamagedPricesEndTheRunAtOnce) {
@@ -93,7 +93,7 @@ TEST_F(GameLaunchTest, ASlowStartOffersAMailThatSaysWhoIsWaitingForWhat) {
   EXPECT_THAT(Text::UnescapeUrl(platform.openedUrls[0]),
               AllOf(HasSubstr("\n\tUser Id: player-7\n\tDevice Id: " + DataFolder::Instance().DeviceId()),
                     HasSubstr("\n\nError found:\n\n\nPending services : \nTarnic.DateUtilities.OnlineDateService")));
-  EXPECT_THAT(events, ::testing::IsSupersetOf({"requested_support", "service_initialization_warning"}));
+  EXPECT_THAT(events, testing::IsSupersetOf({"requested_support", "service_initialization_warning"}));
 }
 
 TEST_F(GameLaunchTest, AFailedStartSucceedsOnARetryOnceTheServerIsBack) {
@@ -107,12 +107,12 @@ TEST_F(GameLaunchTest, AFailedStartSucceedsOnARetryOnceTheServerIsBack) {
   player.WaitAndTap("FailureSupport");
   EXPECT_THAT(Text::UnescapeUrl(platform.openedUrls.at(0)),
               HasSubstr("Failed services : \nTarnic.DateUtilities.OnlineDateService"));
-  EXPECT_THAT(log.TakeErrors(), ::testing::Each(HasSubstr("OnlineDateService")));
+  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("OnlineDateService")));
 
   server.Reply("/", {.headers = {{"Date", DateTime::UtcNow().ToHttpDate()}}});
   Play("tap Retry\nuntil 2_MainScene\nwait 0.2");
-  EXPECT_THAT(events, ::testing::IsSupersetOf(
-                          {"service_initialization_failure", "services_manager_reset", "loading_complete"}));
+  EXPECT_THAT(events,
+              testing::IsSupersetOf({"service_initialization_failure", "services_manager_reset", "loading_complete"}));
 }
 
 TEST_F(GameLaunchTest, ValuesAndPendingAnalyticsSurviveAQuitDuringTheStart) {
@@ -123,7 +123,7 @@ TEST_F(GameLaunchTest, ValuesAndPendingAnalyticsSurviveAQuitDuringTheStart) {
   GetService<DataCacheLocal>()->SetInt("Tickets", 12);
   GetService<DataCacheLocal>()->SetStringInFile("Diary", "Fed the zebras.");
   Play("until TimeoutSupport\ntap TimeoutSupport");
-  EXPECT_THAT(events, ::testing::IsEmpty());
+  EXPECT_THAT(events, testing::IsEmpty());
 
   for (int restart = 0; restart < 2; ++restart) {
     Relaunch();

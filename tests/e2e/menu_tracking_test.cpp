@@ -21,7 +21,7 @@ TEST_F(MenuTracking, FollowsThePlayerThroughTheParksPanels) {
   for (const char* button : {"OpenAnimals", "ShowAnimal0", "CloseEnclosure", "OpenSettings", "CloseSettings"}) {
     Play(std::string("tap ") + button + "\nwait 1");
   }
-  EXPECT_THAT(menus, ::testing::ElementsAre("Animals", "Main", "Enclosure", "Main", "Settings", "Main"));
+  EXPECT_THAT(menus, testing::ElementsAre("Animals", "Main", "Enclosure", "Main", "Settings", "Main"));
 }
 
 }  // namespace

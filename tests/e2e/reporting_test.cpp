@@ -8,10 +8,10 @@ namespace Vantoly {
 namespace {
 
 using namespace Engine;
-using ::testing::Each;
-using ::testing::Field;
-using ::testing::IsEmpty;
-using ::testing::Not;
+using testing::Each;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
 
 class Reporting : public Testing::GameTest {
  protected:
@@ -27,7 +27,7 @@ TEST_F(Reporting, APurchaseByATapArrivesAtTheBackEndWithItsContext) {
   ASSERT_THAT(upgrades, Not(IsEmpty()));
   const Json& attributes = upgrades[0]["attributes"];
   EXPECT_THAT(attributes.Members().Keys(),
-              ::testing::IsSupersetOf({"level", "id", "date", "user_id", "system_device_id", "app_slug", "adid"}));
+              testing::IsSupersetOf({"level", "id", "date", "user_id", "system_device_id", "app_slug", "adid"}));
   EXPECT_EQ(attributes["session_number"], "1");
   EXPECT_EQ(attributes["conversion_value"], "-1");
   EXPECT_EQ(Testing::Published(backend, "user_property").back()["attributes"]["adid"], "stand-in");

@@ -6,9 +6,9 @@
 namespace Vantoly {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// `./play` keeps the back end's state apart from the save, so a run may find either without the other.
 class SeparateFoldersThreads : public Testing::GameTest {

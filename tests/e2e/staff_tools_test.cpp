@@ -6,6 +6,7 @@
 #include "game/offers/boosts/x2_popup_manager.h"
 #include "support/backend/test_backend.h"
 #include "support/e2e/game_test.h"
+#include "support/engine/screen_reader.h"
 
 namespace Vantoly {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class StaffToolsTest : public Testing::GameTest {
+class StaffToolsTest : public Testing::GameTest, public Testing::ScreenReader {
  protected:
   StaffToolsTest() {
     config.isStaffProgram = true;
@@ -34,7 +35,6 @@ class StaffToolsTest : public Testing::GameTest {
     Play("tap CommandField\nkey Cut\ntype " + command + "\nkey Enter\ntap CloseEditor");
   }
   void WaitForRestart() { Play("until 1_Persistent\nuntil Park"); }
-  static std::string TextOf(std::string_view name) { return Scenes().FindObject(name)->GetInChildren<Label>()->Text(); }
 };
 
 TEST_F(StaffToolsTest, EveryPackageHasItsGroupInTheParkAndTheCheatsPay) {

@@ -10,10 +10,10 @@ using AppId::ApplicationIdService;
 using AppId::VersionNumber;
 using Identifier::IdentityManager;
 using SharedData::SharedDataService;
-using ::testing::Contains;
-using ::testing::IsSupersetOf;
-using ::testing::Key;
-using ::testing::Not;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Key;
+using testing::Not;
 using Parameters = Testing::AnalyticsRecorder::Parameters;
 
 class IdentityTest : public Testing::AnalyticsTest {

@@ -20,8 +20,8 @@
 namespace Tarnic::Loading {
 namespace {
 
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using testing::Contains;
+using testing::HasSubstr;
 
 /// Takes a while to start, and fails a number of times first.
 class ScriptedService final : public Service {
@@ -62,7 +62,7 @@ class LaunchTest : public Testing::EngineTest {
 
   /// These launches have no analytics hub, of which the initializer complains.
   void TearDown() override {
-    EXPECT_THAT(log.TakeErrors(), ::testing::Each(::testing::ContainsRegex("[Aa]nalytics|ScriptedService")));
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::ContainsRegex("[Aa]nalytics|ScriptedService")));
     EngineTest::TearDown();
   }
 
@@ -176,7 +176,7 @@ TEST_F(LaunchTest, EachFailureWaitsForOneRetryThatRestartsOnlyWhatFailed) {
   EXPECT_TRUE(scenesCommands) << "the scenes service was reset";
 }
 
-class FailureDuringTheSplashTest : public LaunchTest, public ::testing::WithParamInterface<bool> {};
+class FailureDuringTheSplashTest : public LaunchTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(FailureDuringTheSplashTest, LeavesRetryWithinReach) {
   if (GetParam()) UseOnlyTheSplash();
@@ -187,7 +187,7 @@ TEST_P(FailureDuringTheSplashTest, LeavesRetryWithinReach) {
   EXPECT_EQ(ActiveScene(), "2_MainScene");
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutALoadingScreen, FailureDuringTheSplashTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutALoadingScreen, FailureDuringTheSplashTest, testing::Bool());
 
 TEST_F(LaunchTest, AFailedServiceNeedNotStopTheLaunch) {
   Services().failIfOneServiceFails = false;
@@ -214,7 +214,7 @@ TEST_F(LaunchTest, WithoutAServiceListEveryAttemptFailsAndTheMailIsStillOffered)
   WaitAndTap("FailureSupport");
   EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("There are no services")));
   EXPECT_THAT(platform.openedUrls,
-              ::testing::ElementsAre(
+              testing::ElementsAre(
                   fmt::format("mailto:support@tarnic.example?subject=Loading%20issue%20on%20Vantoly&body={}",
                               SupportMail::EscapeUrl("\n" + std::string(67, '-') +
                                                      "\nAdd any additional infos above the line\n\nLoading issue:\n"
@@ -222,7 +222,7 @@ TEST_F(LaunchTest, WithoutAServiceListEveryAttemptFailsAndTheMailIsStillOffered)
 }
 
 TEST(SupportMail, EscapesWhatWouldEndAFieldAndWritesNoPlus) {
-  EXPECT_THAT(SupportMail::EscapeUrl("a b+c&d?e=/\n\té"), ::testing::StrCaseEq("a%20b%2Bc%26d%3Fe%3D%2F%0A%09%C3%A9"));
+  EXPECT_THAT(SupportMail::EscapeUrl("a b+c&d?e=/\n\té"), testing::StrCaseEq("a%20b%2Bc%26d%3Fe%3D%2F%0A%09%C3%A9"));
 }
 
 TEST_F(LaunchTest, TheGameMayCloseTheViewsInTheMiddleOfTheirWaitsAndARestartRunsItAllAgain) {

@@ -13,11 +13,11 @@ namespace Tarnic::Analytics {
 namespace {
 
 using GDPR::ConsentStorage;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 using DesignEvent = Sdk::StandInGameAnalytics::DesignEvent;
 using Parameter = Sdk::FirebaseParameter;
 
@@ -59,7 +59,7 @@ TEST_F(VendorBridges, EachVendorGetsItsShareOfEachKindOfItem) {
   ASSERT_THAT(logged, SizeIs(3));
   EXPECT_EQ(logged[0].name, "event_1st_launch");
   EXPECT_THAT(logged[0].parameters,
-              ::testing::IsSupersetOf({Parameter{"animal", "zebra"}, Parameter{"adid", "stand-in"}}));
+              testing::IsSupersetOf({Parameter{"animal", "zebra"}, Parameter{"adid", "stand-in"}}));
   EXPECT_EQ(logged[1].name, "custom_ad_impression");
   EXPECT_THAT(logged[1].parameters, ElementsAre(Parameter{"ad_platform", "Max"}, Parameter{"ad_source", "Network"},
                                                 Parameter{"ad_unit_name", "unit-1"}, Parameter{"ad_format", "X2_MONEY"},

@@ -1,7 +1,7 @@
-#include <csignal>
-
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "engine/data/random.h"
 #include "support/storage/storage_test.h"
@@ -70,14 +70,14 @@ TEST_F(StoreCrash, AKillAtAnyMomentLeavesEveryKeyOldOrNew) {
     Relaunch();
 
     const int level = store->GetInt("level");
-    ASSERT_THAT(level, ::testing::AnyOf(saved, saved + 1));
+    ASSERT_THAT(level, testing::AnyOf(saved, saved + 1));
     ASSERT_EQ(store->GetLong("money"), -level) << "preferences written together must land together";
     for (const char* key : kFileKeys) {
       const auto text = store->GetStringFromFile(key);
       ASSERT_TRUE(text == TextOf(saved) || text == TextOf(saved + 1)) << key;
     }
     for (const auto& file : std::filesystem::directory_iterator(config.dataDir / "DataCacheLocal")) {
-      ASSERT_THAT(file.path().filename().string(), ::testing::AnyOf("a", "b", "c", "DataCache_Keys"));
+      ASSERT_THAT(file.path().filename().string(), testing::AnyOf("a", "b", "c", "DataCache_Keys"));
     }
   }
 }

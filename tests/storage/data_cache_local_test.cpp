@@ -7,9 +7,9 @@
 namespace Tarnic::DataCacheLocalNS {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 struct Score {
   int points = 0;
@@ -133,7 +133,7 @@ TEST_F(LocalStore, AResetLosesNeitherPendingWritesNorTheirKeys) {
 
   EXPECT_EQ(store->GetObject<Score>("before")->points, 1);
   EXPECT_EQ(store->GetObject<Score>("between")->points, 2);
-  EXPECT_THAT(store->GetSavedKeys(), ::testing::IsSupersetOf({"before", "between"}));
+  EXPECT_THAT(store->GetSavedKeys(), testing::IsSupersetOf({"before", "between"}));
 }
 
 TEST_F(LocalStore, EachWayOfClearingRemovesItsKeysForGood) {

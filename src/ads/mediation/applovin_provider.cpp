@@ -1,8 +1,8 @@
 #include "ads/mediation/applovin_provider.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "ads/mediation/applovin_command.h"
 #include "ads/mediation/audience_network.h"

@@ -8,7 +8,7 @@
 #include "ads/screens/ui_rotator.h"
 #include "ads/screens/waiting_for_reward_screen_script.h"
 #include "engine/scene/templates.h"
-#include "presentation/theme/effects.h"
+#include "presentation/theme/theme.h"
 
 namespace Tarnic::Ads {
 namespace {

@@ -1,8 +1,8 @@
 #include "backend/login/tarn_login.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "analytics/analytics_service.h"
 #include "backend/login/broken_auth_ids.h"

@@ -1,8 +1,8 @@
 #include "backend/networking/tarn_api_client.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "analytics/analytics_service.h"
 #include "backend/networking/tarn_api_settings.h"

@@ -1,14 +1,9 @@
 #include "engine/animation/ui_tweens.h"
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/visuals/ui_image.h"
 
 namespace Engine::Tweens {
-
-Tween MoveAnchored(UiRect& target, Vec2 to, float seconds) {
-  return To(target, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, to, seconds).UseRealTime();
-}
 
 Tween Fade(CanvasGroup& target, float alpha, float seconds) {
   return To(target, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, seconds).UseRealTime();

@@ -7,12 +7,10 @@ namespace Engine {
 class CanvasGroup;
 class Graphic;
 class UiImage;
-class UiRect;
 
 /// Tweens of UI components. They play in real time, so that the UI works while the game is frozen.
 namespace Tweens {
 
-Tween MoveAnchored(UiRect& target, Vec2 to, float seconds);
 Tween Fade(CanvasGroup& target, float alpha, float seconds);
 Tween Fade(Graphic& target, float alpha, float seconds);
 Tween Fill(UiImage& target, float amount, float seconds);

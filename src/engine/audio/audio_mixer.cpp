@@ -49,7 +49,6 @@ struct AudioMixer::State {
 
   std::vector<Group> groups;
   std::vector<MixerLayout::Snapshot> snapshots;
-  std::string snapshotName;
   double glideStart = 0;
   float glideSeconds = 0;
 };
@@ -77,11 +76,6 @@ bool AudioMixer::SetParameter(std::string_view name, float decibels) const {
   return group != nullptr;
 }
 
-std::optional<float> AudioMixer::GetParameter(std::string_view name) const {
-  const State::Group* group = _state->Exposing(name);
-  return group ? std::optional(group->decibels) : std::nullopt;
-}
-
 void AudioMixer::TransitionTo(std::string_view snapshot, float seconds) const {
   const auto target = std::ranges::find(_state->snapshots, snapshot, &MixerLayout::Snapshot::name);
   if (target == _state->snapshots.end()) {
@@ -92,12 +86,9 @@ void AudioMixer::TransitionTo(std::string_view snapshot, float seconds) const {
     group.fromGain = _state->SnapshotGain(group);
     group.toGain = level == target->decibels.end() ? 1 : GainOf(level->second);
   }
-  _state->snapshotName = target->name;
   _state->glideStart = Time::Real();
   _state->glideSeconds = seconds;
 }
-
-const std::string& AudioMixer::SnapshotName() const { return _state->snapshotName; }
 
 float MixerGroup::Gain() const {
   const AudioMixer::State& state = *_mixer._state;

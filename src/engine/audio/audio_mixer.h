@@ -52,12 +52,9 @@ class AudioMixer {
 
   /// False when no group exposes that parameter.
   bool SetParameter(std::string_view name, float decibels) const;
-  [[nodiscard]] std::optional<float> GetParameter(std::string_view name) const;
 
   /// Glides from the present levels in real time, whatever the time scale. Throws when there is no such snapshot.
   void TransitionTo(std::string_view snapshot, float seconds) const;
-  /// The snapshot that it is in or gliding to; empty when it has none.
-  [[nodiscard]] const std::string& SnapshotName() const;
 
  private:
   friend class MixerGroup;

@@ -1,8 +1,8 @@
 #include "engine/data/base64.h"
 
-#include <algorithm>
-
 #include <openssl/evp.h>
+
+#include <algorithm>
 
 namespace Engine::Base64 {
 namespace {

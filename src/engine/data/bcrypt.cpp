@@ -1,10 +1,10 @@
 #include "engine/data/bcrypt.h"
 
+#include <crypt.h>
+
 #include <array>
 #include <memory>
 #include <stdexcept>
-
-#include <crypt.h>
 
 namespace Engine::Bcrypt {
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/data/big_int.h"
 
+#include <gmpxx.h>
+
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
-
-#include <gmpxx.h>
 
 #include "engine/data/text.h"
 

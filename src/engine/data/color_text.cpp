@@ -1,9 +1,9 @@
 #include "engine/data/color_text.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 // Writing and reading `DateTime` as text.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/data/date_time.h"
 #include "engine/data/text.h"

@@ -1,9 +1,9 @@
 #include "engine/data/guid.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
 #include <unistd.h>
+
+#include <stdexcept>
 
 namespace Engine {
 

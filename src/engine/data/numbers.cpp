@@ -1,10 +1,10 @@
 #include "engine/data/numbers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-
-#include <fmt/format.h>
 
 #include "engine/data/text.h"
 

@@ -1,12 +1,12 @@
 #include "engine/data/rsa_key.h"
 
-#include <stdexcept>
-
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
 #include <openssl/rsa.h>
+
+#include <stdexcept>
 
 namespace Engine {
 namespace {

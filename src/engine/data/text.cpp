@@ -1,13 +1,13 @@
 #include "engine/data/text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <clocale>
 #include <cwctype>
-
-#include <fmt/format.h>
 
 namespace Engine::Text {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/data/time_span.h"
 
-#include <cstdlib>
-
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 #include "engine/data/numbers.h"
 

@@ -1,8 +1,8 @@
 #include "engine/data/value.h"
 
-#include <ostream>
-
 #include <fmt/format.h>
+
+#include <ostream>
 
 namespace Engine {
 namespace {

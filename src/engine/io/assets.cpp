@@ -1,9 +1,9 @@
 #include "engine/io/assets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "engine/core/runtime.h"
 #include "engine/data/text.h"

@@ -1,9 +1,9 @@
 #include "engine/io/file_descriptor.h"
 
-#include <cerrno>
-
 #include <fmt/format.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/io/files.h"
 

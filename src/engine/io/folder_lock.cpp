@@ -1,12 +1,12 @@
 #include "engine/io/folder_lock.h"
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/io/files.h"
 

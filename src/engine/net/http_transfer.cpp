@@ -1,9 +1,9 @@
 #include "engine/net/http_transfer.h"
 
-#include <cmath>
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
+
+#include <cmath>
 
 #include "engine/data/numbers.h"
 #include "engine/data/text.h"

@@ -28,10 +28,7 @@ float ModelRenderer::WalkingBlend() const {
 }
 
 float ModelRenderer::MotionSeconds() const {
-  const int id = _leaderId >= 0 ? _leaderId : Object().Id();
-  return static_cast<float>(std::fmod(Time::Game() + id * std::numbers::phi, kMotionPeriodSeconds));
+  return static_cast<float>(std::fmod(Time::Game() + Object().Id() * std::numbers::phi, kMotionPeriodSeconds));
 }
-
-void ModelRenderer::KeepStepWith(const SceneObject& leader) { _leaderId = leader.Id(); }
 
 }  // namespace Engine

@@ -33,13 +33,10 @@ class ModelRenderer final : public Listed<ModelRenderer> {
 
   /// The time that its limbs show: game time, put out of step with other objects.
   [[nodiscard]] float MotionSeconds() const;
-  /// Keeps step with another object's model instead, as a hat must with its wearer.
-  void KeepStepWith(const SceneObject& leader);
 
  private:
   std::shared_ptr<const Mesh> _mesh;
   Tints _tints;
-  int _leaderId = -1;
   double _walkingChangedAt = 0;
   float _blendAtChange = 0;
   bool _isWalking = false;

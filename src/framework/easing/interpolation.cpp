@@ -1,9 +1,10 @@
 #include "framework/easing/interpolation.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "engine/core/math.h"
 
 namespace Tarnic::Tools::Extensions::Interpolation {
 namespace {
@@ -27,7 +28,7 @@ float BounceOut(float t) {
 }
 
 float Boing(float t) {
-  const double c = std::clamp(t, 0.0f, 1.0f);
+  const double c = Engine::Clamp01(t);
   const double wobble = std::pow(1 - c, 2.2) * std::sin((2.5 * c * c * c + 0.2) * kPi * c);
   return static_cast<float>(((1 - c) * 1.2 + 1) * (c + wobble));
 }
@@ -81,7 +82,7 @@ float Interpolate(const InterpolationParam& param, float seconds) {
 }
 
 float Lerp(float seconds, float from, float to, const InterpolationParam& param) {
-  return from + (to - from) * std::clamp(Interpolate(param, seconds), 0.0f, 1.0f);
+  return Engine::Lerp(from, to, Engine::Clamp01(Interpolate(param, seconds)));
 }
 
 float SwingOut(float t, float rate) {

@@ -3,9 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/waits.h"
 #include "engine/data/random.h"
-#include "engine/platform/platform.h"
-#include "engine/ui/ui_rect.h"
-#include "engine/world/camera.h"
+#include "engine/scene/scene_object.h"
 
 namespace Vantoly {
 
@@ -29,19 +27,5 @@ void AnimatorRandomizer::OnStart() {
     DestroyComponent();
   });
 }
-
-void Billboard::Update() {
-  const Camera* camera = Camera::Main();
-  if (!camera) return;
-  const Vec3 forward = (camera->Object().Position() - Object().Position()) * (inverted ? -1.0f : 1.0f);
-  const float pitch = std::atan2(-forward.y, std::hypot(forward.x, forward.z));
-  Object().SetRotation(FromEuler(glm::degrees(Vec3(pitch, std::atan2(forward.x, forward.z), 0))));
-}
-
-void DisableOnPlatform::OnStart() {
-  if (GetPlatform().Device().platformName == PlatformToDisable) Object().SetActive(false);
-}
-
-void ReplaceScrollUI::OnEnable() { Object().GetOrAdd<UiRect>().SetAnchoredPosition(_initPos); }
 
 }  // namespace Vantoly

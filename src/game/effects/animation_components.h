@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/prelude.h"
 
@@ -44,36 +43,6 @@ class AnimatorRandomizer final : public Component {
 
  private:
   void OnStart() override;
-};
-
-/// Keeps its object turned to the main camera, or away from it.
-class Billboard final : public Component {
- public:
-  bool inverted = false;
-
- private:
-  void Update() override;
-};
-
-/// Hides its object on one platform.
-class DisableOnPlatform final : public Component {
- public:
-  /// As `DeviceFacts::platformName` gives it.
-  std::string PlatformToDisable = "Android";
-
- private:
-  void OnStart() override;
-};
-
-/// Puts its object's UI rect back whenever that becomes active, so that a reopened list starts at its top.
-class ReplaceScrollUI final : public Component {
- public:
-  explicit ReplaceScrollUI(Vec2 initPos = Vec2(0)) : _initPos(initPos) {}
-
- private:
-  void OnEnable() override;
-
-  Vec2 _initPos;
 };
 
 }  // namespace Vantoly

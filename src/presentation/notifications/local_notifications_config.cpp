@@ -1,8 +1,8 @@
 #include "presentation/notifications/local_notifications_config.h"
 
-#include <string_view>
-
 #include <fmt/format.h>
+
+#include <string_view>
 
 #include "engine/data/text.h"
 #include "framework/logging/tarn_log.h"

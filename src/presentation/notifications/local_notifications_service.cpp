@@ -1,8 +1,8 @@
 #include "presentation/notifications/local_notifications_service.h"
 
-#include <map>
-
 #include <fmt/format.h>
+
+#include <map>
 
 #include "analytics/analytics_service.h"
 #include "backend/remote_settings/remote_settings_service.h"

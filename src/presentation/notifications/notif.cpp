@@ -1,11 +1,13 @@
 #include "presentation/notifications/notif.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <utility>
 
-#include <fmt/format.h>
+#include "engine/data/numbers.h"
 
 namespace Tarnic::Notifications {
 namespace {
@@ -71,7 +73,7 @@ std::string Notif::ToString() const {
   const std::string trigger = fixedDate ? fmt::format("Date: {}", date.ToString())
                                         : fmt::format("Duration: {}, TimeUnit: {}", duration, EnumName(timeUnit));
   return fmt::format("{}, Title: {}, Message: {}, CallbackData: {}, Fixed Date: {}", trigger, title, message,
-                     callbackData.value_or(""), fixedDate ? "True" : "False");
+                     callbackData.value_or(""), BoolText(fixedDate));
 }
 
 }  // namespace Tarnic::Notifications

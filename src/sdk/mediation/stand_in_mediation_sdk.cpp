@@ -1,9 +1,9 @@
 #include "sdk/mediation/stand_in_mediation_sdk.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/core/slot.h"
 #include "engine/core/waits.h"

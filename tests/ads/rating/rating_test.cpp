@@ -8,8 +8,8 @@
 namespace Tarnic::Services::MetaGame::Rating {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 using enum MESSAGE_STATE;
 
 class RatingTest : public Testing::ConsentTest {
@@ -69,7 +69,7 @@ TEST_F(RatingTest, TheDevelopmentViewAnswersAtOnceAndGoesAtATap) {
   EXPECT_EQ(RatePopupEditorView::Show().Result(), OK);
   RunFrames(2);
   TapButton("RateApp");
-  EXPECT_FALSE(CanTapButton("RateApp"));
+  EXPECT_FALSE(CanTap("RateApp"));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace Tarnic::Progression {
 namespace {
 
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using testing::Contains;
+using testing::HasSubstr;
 
 struct Campaign final : AGameProgression {
   [[nodiscard]] std::string SaveName() const override { return "campaign"; }

@@ -6,15 +6,15 @@ namespace Tarnic::RemoteSettings {
 namespace {
 
 using enum REMOTE_FILE_SOURCE;
-using ::testing::_;
-using ::testing::Contains;
-using ::testing::Each;
-using ::testing::ElementsAre;
+using testing::_;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
 using Testing::Fault;
-using ::testing::HasSubstr;
-using ::testing::IsSupersetOf;
-using ::testing::Pair;
-using ::testing::StartsWith;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Pair;
+using testing::StartsWith;
 
 constexpr std::string_view kSettings = "TarnicServices/LiveOps/RemoteSettings";
 
@@ -201,7 +201,7 @@ TEST_F(OnlineRemoteSettings, ARefreshThatGetsNoDocumentKeepsTheOneItHas) {
     EXPECT_EQ(Offer(), "base");
     EXPECT_EQ(Remote().InitIssues().back(), "MISSING_CONFIG_FILE");
   }
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(::testing::SizeIs(::testing::Lt(1000U)))) << "the body is cut for the log";
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::SizeIs(testing::Lt(1000U)))) << "the body is cut for the log";
 }
 
 TEST_F(OnlineRemoteSettings, AGroupSticksOnEveryDeviceUntilItsTestEnds) {
@@ -236,7 +236,7 @@ TEST_F(OnlineRemoteSettings, AGroupEndsWhenThePlayerLeavesItsSegment) {
   Publish();
   Await(Remote().ForceRefresh());
   EXPECT_EQ(Offer(), "base");
-  EXPECT_THAT(History(), ElementsAre(::testing::Field(&AbGroupPick::isPassed, true)));
+  EXPECT_THAT(History(), ElementsAre(testing::Field(&AbGroupPick::isPassed, true)));
 }
 
 TEST_F(OnlineRemoteSettings, AForcedPickWinsAndLeavesTheHistoryAlone) {

@@ -4,9 +4,9 @@
 namespace Tarnic::RemoteSettings {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using Segmentation = Testing::EngineTest;
 
 const Segment kPlayer{.appVersion = "1.2.0", .countryCode = "FR"};

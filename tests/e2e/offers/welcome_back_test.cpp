@@ -1,5 +1,4 @@
 #include "engine/ui/visuals/label.h"
-#include "game/economy/online_clock.h"
 #include "game/entry/entry_queue_controller.h"
 #include "game/hud/ui_controller.h"
 #include "game/offers/come_back/welcome_back_manager.h"

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <thread>
 
-#include "console_test.h"
 #include "engine/core/time.h"
+#include "support/editor/console_test.h"
 
 namespace Testing {
 

@@ -1,7 +1,7 @@
-#include "console_test.h"
 #include "editor/console/notifications/notification_commands.h"
 #include "editor/console/notifications/notification_view.h"
 #include "engine/core/time.h"
+#include "support/editor/console_test.h"
 
 namespace Testing {
 namespace {

@@ -1,13 +1,13 @@
 #include <thread>
 
 #include "analytics/analytics_service.h"
-#include "console_test.h"
 #include "editor/core/in_game_editor.h"
 #include "engine/data/text.h"
 #include "engine/io/files.h"
 #include "identity/application_id_service.h"
 #include "storage/data_cache_local.h"
 #include "support/backend/test_backend.h"
+#include "support/editor/console_test.h"
 
 namespace Testing {
 namespace {

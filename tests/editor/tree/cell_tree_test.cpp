@@ -19,8 +19,8 @@ namespace {
 
 using namespace Engine;
 using Tarnic::InGame::Editor::kCellHeight;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class CellTreeTest : public WorkbenchTest {
  protected:

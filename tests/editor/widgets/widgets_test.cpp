@@ -5,8 +5,8 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 using ValueWidgets = WorkbenchTest;
 

@@ -6,8 +6,8 @@
 namespace Engine {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class AnimatorTest : public Testing::EngineTest {
  protected:
@@ -149,7 +149,7 @@ TEST_F(AnimatorTest, SurvivesDestroyedTargetsThrowingEventsAndCirclesOfEmptyStat
   door.Destroy();
   RunSeconds(0.5);
   EXPECT_THAT(events, ElementsAre("next"));
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(::testing::HasSubstr("jammed")));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("jammed")));
 }
 
 }  // namespace

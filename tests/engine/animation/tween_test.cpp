@@ -75,7 +75,7 @@ TEST_F(TweenTest, NestedSequencesCarryTimeOverInOneLongFrame) {
 
   Time::SetScale(1.5f * 60);
   RunFrames();
-  EXPECT_THAT(stops, ::testing::ElementsAre(1, 2, 1, 2));
+  EXPECT_THAT(stops, testing::ElementsAre(1, 2, 1, 2));
   EXPECT_NEAR(X(), 7, 0.01);
 }
 

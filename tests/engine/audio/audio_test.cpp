@@ -113,7 +113,7 @@ TEST_F(AudioTest, AMissingOrMalformedClipIsNamed) {
   AddAsset("noise.wav", "RIFF but not much else");
   AddAsset("empty.wav", "");
   for (const char* asset : {"missing.wav", "noise.wav", "empty.wav"}) {
-    EXPECT_THAT([&] { (void)AudioClip::Load(asset); }, ::testing::ThrowsMessage<IoError>(::testing::HasSubstr(asset)));
+    EXPECT_THAT([&] { (void)AudioClip::Load(asset); }, testing::ThrowsMessage<IoError>(testing::HasSubstr(asset)));
   }
 }
 

@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::ThrowsMessage;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 enum class Mode { Off, Automatic = 4 };
 ENUM_NAMES(Mode, Off, Automatic)

@@ -66,7 +66,7 @@ TEST(OrderedMap, KeepsTheOrderOfFirstInsertion) {
   map.Remove("a");
   map["a"] = 5;
   EXPECT_FALSE(map.TryAdd("m", 9));
-  EXPECT_THAT(map.Values(), ::testing::ElementsAre(4, 3, 5));
+  EXPECT_THAT(map.Values(), testing::ElementsAre(4, 3, 5));
 }
 
 TEST(BigInt, IsExactAndTruncatesTowardZero) {
@@ -89,7 +89,7 @@ TEST_F(RandomTest, FollowsThePlatformSeedAndCoversItsRange) {
 
   std::set<int> drawn;
   for (int i = 0; i < 200; ++i) drawn.insert(Random::Shared().Range(-2, 2));
-  EXPECT_THAT(drawn, ::testing::ElementsAre(-2, -1, 0, 1));
+  EXPECT_THAT(drawn, testing::ElementsAre(-2, -1, 0, 1));
   EXPECT_EQ(Random::Shared().Range(3, 3), 3);
 }
 

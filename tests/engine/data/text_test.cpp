@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 
 TEST(Text, SplitsTrimsAndReplaces) {
   EXPECT_THAT(Text::Split(",a,,b,", ','), ElementsAre("", "a", "", "b", ""));
@@ -57,7 +57,7 @@ TEST(ColorText, ReadsShortAndLongForms) {
 
 TEST(Guid, IsVersionFourAndNeverRepeats) {
   EXPECT_THAT(Guid::New().ToString(),
-              ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+              testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
   EXPECT_NE(Guid::New().ToDigits(), Guid::New().ToDigits());
 }
 

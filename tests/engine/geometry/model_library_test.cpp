@@ -6,9 +6,9 @@
 namespace Engine {
 namespace {
 
-using ::testing::AllOf;
-using ::testing::HasSubstr;
-using ::testing::ThrowsMessage;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};

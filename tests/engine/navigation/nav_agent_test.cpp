@@ -80,7 +80,7 @@ TEST_F(NavAgentTest, ACrowdFillsTheStreetAndStaysOnIt) {
       if (std::abs(at.z) < 0.1f) files.insert(static_cast<int>(at.x));
     }
   }
-  EXPECT_THAT(files, ::testing::ElementsAre(6, 7, 8, 9));
+  EXPECT_THAT(files, testing::ElementsAre(6, 7, 8, 9));
   for (const NavAgent* agent : crowd) EXPECT_TRUE(IsAt(*agent, kNorth));
 }
 

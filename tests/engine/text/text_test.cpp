@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 using TextLayoutTest = Testing::EngineTest;
 
 std::string Plain(const RichText& text) {

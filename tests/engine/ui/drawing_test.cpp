@@ -4,7 +4,7 @@
 #include "engine/graphics/overlay.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/visuals/label.h"
-#include "ui_test.h"
+#include "support/engine/ui_test.h"
 
 namespace Engine {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(UiDrawing, NineSlicesKeepTheirCorners) {
   image.SetSprite(std::make_shared<Sprite>(region, SpriteBorder{8, 8, 8, 8}));
   std::set<float> columns;
   for (const DrawList list = Draw(); const DrawVertex& vertex : list.Vertices()) columns.insert(vertex.position.x);
-  EXPECT_THAT(columns, ::testing::ElementsAre(100, 108, 192, 200));
+  EXPECT_THAT(columns, testing::ElementsAre(100, 108, 192, 200));
 }
 
 TEST_F(UiDrawing, BoxesAndTextShareABatchUntilAClipSplitsIt) {

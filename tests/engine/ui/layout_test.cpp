@@ -1,7 +1,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/safe_area.h"
 #include "engine/ui/visuals/label.h"
-#include "ui_test.h"
+#include "support/engine/ui_test.h"
 
 namespace Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "ui_test.h"
+#include "support/engine/ui_test.h"
 
 namespace Engine {
 namespace {

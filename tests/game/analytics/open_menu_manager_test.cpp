@@ -7,7 +7,7 @@
 namespace Vantoly {
 namespace {
 
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 using OpenMenuManagerTest = Testing::TrackingTest;
 
 TEST_F(OpenMenuManagerTest, ReportsItsMenuOnceTheServicesRunAndTheMainOneWhenHidden) {

@@ -4,7 +4,10 @@
 #include "engine/world/camera.h"
 #include "engine/world/world_text.h"
 #include "game/effects/animation_components.h"
+#include "game/effects/billboard.h"
+#include "game/effects/disable_on_platform.h"
 #include "game/effects/fx_controller.h"
+#include "game/effects/replace_scroll_ui.h"
 #include "support/game/park_test.h"
 
 namespace Vantoly {

@@ -13,9 +13,9 @@
 namespace Vantoly {
 namespace {
 
-using ::testing::AllOf;
-using ::testing::HasSubstr;
-using ::testing::ThrowsMessage;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr int kAnimalCount = 22;
 constexpr int kLastTier = kHabitatTierCount - 1;

@@ -40,14 +40,14 @@ TEST_F(TapsTest, ADragOrATouchOnAButtonIsNoTap) {
   Drag(point, point + Vec2(35, 0));
   EXPECT_FALSE(Ui().IsInUI());
 
-  const Vec2 button = FindTapPoint(Named("OpenBuses")).value();
+  const Vec2 button = TapPointOf("OpenBuses");
   SceneObject& rig = Named("CameraRig");
   Camera& camera = *Camera::Main();
   Game().SetCameraTutoPosition(rig.Position() + Named("Enclosure3").Position() - camera.ScreenToGround(button));
   Tap(button);
   EXPECT_EQ(&Game().EnclosController().GetCurrentEnclos(), &Feature("animals", 0));
   RunSeconds(0.6);
-  Tap(FindTapPoint(Named("CloseBuses")).value());
+  Tap(TapPointOf("CloseBuses"));
   RunSeconds(0.6);
 
   const Vec2 again = Aim(Named("Enclosure0"));

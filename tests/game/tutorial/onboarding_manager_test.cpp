@@ -1,6 +1,5 @@
 #include "game/tutorial/onboarding_manager.h"
 
-#include "engine/ui/events/raycast.h"
 #include "game/economy/static_strings.h"
 #include "game/saves/local_store.h"
 #include "storage/data_cache_local.h"
@@ -28,7 +27,7 @@ class Tutorial : public Testing::HudTest {
       ASSERT_LT(taps, 40);
       const std::vector<std::string> offered = Tappable();
       ASSERT_EQ(offered.size(), 1) << testing::PrintToString(offered) << " after step " << StoredStep();
-      Tap(*FindTapPoint(Named(offered.front())));
+      Tap(TapPointOf(offered.front()));
     }
     ASSERT_TRUE(done()) << "stuck after step " << StoredStep();
   }

@@ -11,8 +11,8 @@ class Badge final : public Component {};
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class AssetHelpersTest : public Testing::EngineTest {
  protected:

@@ -1,14 +1,14 @@
-#include "audio_fixture.h"
 #include "engine/io/preferences.h"
 #include "presentation/audio/audio_clips_category_loader.h"
+#include "support/presentation/audio_test.h"
 
 namespace Tarnic::Audio {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
-using AudioServiceTest = AudioFixture;
+using AudioServiceTest = AudioTest;
 using ShippedAudioTest = Testing::ServicesTest;
 
 TEST_F(AudioServiceTest, TheMixFollowsTheThreeVolumes) {
@@ -93,7 +93,7 @@ TEST_F(ShippedAudioTest, EveryClipOfTheCatalogueLoads) {
   AudioServiceSettings& settings = *AudioServiceSettings::Instance();
   for (const AudioCategory& category : settings.Categories()) settings.LoadClipsForCategory(category.Id);
   RunFrames(2);
-  EXPECT_THAT(settings.GetAllClips(), ::testing::IsSupersetOf({"button_click", "popup_show", "popup_hide"}));
+  EXPECT_THAT(settings.GetAllClips(), testing::IsSupersetOf({"button_click", "popup_show", "popup_hide"}));
   for (const std::string& id : settings.GetAllClips())
     EXPECT_TRUE(settings.GetClipById({id})->ReferencedClip.Asset()) << id;
 }

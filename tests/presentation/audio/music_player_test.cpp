@@ -1,13 +1,13 @@
-#include "audio_fixture.h"
 #include "engine/core/time.h"
 #include "presentation/audio/audio_player_behaviours.h"
+#include "support/presentation/audio_test.h"
 
 namespace Tarnic::Audio {
 namespace {
 
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 
-class MusicPlayerTest : public AudioFixture {
+class MusicPlayerTest : public AudioTest {
  protected:
   static MusicPlayer& Music() { return *Service().Music(); }
   void StartLow() {
@@ -60,7 +60,7 @@ TEST_F(MusicPlayerTest, ACrossFadeFromAnEntryThatIsSilentSwitchesAtOnce) {
   Music().Play(broken);
   RunFrames(5);
   EXPECT_EQ(Music().PlayingClipId(), "broken");
-  EXPECT_THAT(log.TakeErrors(), ::testing::SizeIs(1));
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
 
   Service().CrossFadeMusic(high, 0.2f);
   EXPECT_EQ(Music().PlayingClipId(), "high");

@@ -1,16 +1,16 @@
-#include "audio_fixture.h"
 #include "engine/core/time.h"
 #include "presentation/audio/audio_player_behaviours.h"
+#include "support/presentation/audio_test.h"
 
 namespace Tarnic::Audio {
 namespace {
 
-using SfxPlayerTest = AudioFixture;
+using SfxPlayerTest = AudioTest;
 
 TEST_F(SfxPlayerTest, EveryPlayHasItsOwnIdAndThePoolGrowsOnlyUnderLoad) {
   EXPECT_EQ(Service().PlaySfx(beep), 10);
   EXPECT_EQ(Service().PlaySfx({"nothing"}), -1);
-  EXPECT_THAT(log.TakeErrors(), ::testing::ElementsAre("Clip not found : nothing"));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Clip not found : nothing"));
   EXPECT_EQ(Service().PlaySfx(beep), 12);
 
   for (int i = 0; i < 9; ++i) Service().PlaySfx(beep);
@@ -61,7 +61,7 @@ TEST_F(SfxPlayerTest, ASourceIsFreedInGameTimeOrWhenItsLoadFails) {
                                  &AudioClipHandler::IsAlive);
   };
   EXPECT_EQ(taken(), 1);
-  EXPECT_THAT(log.TakeErrors(), ::testing::SizeIs(1));
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
 
   Time::SetScale(1);
   RunSeconds(0.55);

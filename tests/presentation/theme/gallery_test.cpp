@@ -1,9 +1,6 @@
 #include "gallery.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/graphics/overlay.h"
 #include "engine/navigation/nav_agent.h"
@@ -12,11 +9,12 @@
 #include "engine/ui/events/raycast.h"
 #include "presentation/theme/theme.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/screen_reader.h"
 
 namespace Tarnic::Theme {
 namespace {
 
-class Gallery : public Testing::EngineTest {
+class Gallery : public Testing::EngineTest, public Testing::ScreenReader {
  protected:
   void SetUp() override {
     Scenes().Register("Gallery", Testing::BuildGallery);
@@ -26,26 +24,16 @@ class Gallery : public Testing::EngineTest {
 
   template <class T = UiRect>
   static T& Find(std::string_view name) {
-    return *Ref<T>(Ref<SceneObject>(Scenes().FindObject(name))->Get<T>());
+    return *Ref<T>(Named(name).Get<T>());
   }
 
-  static std::optional<Vec2> TapPoint(std::string_view name) { return FindTapPoint(Find(name).Object()); }
   static std::string Status() { return Find<Label>("Status").Text(); }
-  void TapOn(std::string_view name) { Tap(TapPoint(name).value()); }
-
-  /// Set GALLERY_SHOTS to a folder to keep the pictures.
-  static Image Shoot(std::string_view name) {
-    Image image = GetDisplay().Screenshot();
-    if (const char* shots = std::getenv("GALLERY_SHOTS")) {
-      WritePng(image, fmt::format("{}/{}-{}x{}.png", shots, name, image.Width(), image.Height()));
-    }
-    return image;
-  }
+  void TapOn(std::string_view name) { Tap(TapPointOf(name)); }
 };
 
 TEST_F(Gallery, ButtonsSinkUnderTheFingerAndTurnGreyWhenDisabled) {
   const BoxStyle& plate = Find<UiImage>("Buy").Box();
-  Press(TapPoint("Buy").value());
+  Press(TapPointOf("Buy"));
   EXPECT_GT(plate.sink, 0);
   Release();
   EXPECT_EQ(plate, RaisedBox(Tone::Green));
@@ -65,7 +53,7 @@ TEST_F(Gallery, InputsReportTapsButNotSilentSets) {
   EXPECT_EQ(Status(), "Agree: false");
   TapOn("Volume");
   EXPECT_EQ(Status(), "Volume: 5");
-  Drag(TapPoint("Volume").value(), {539, 900});
+  Drag(TapPointOf("Volume"), {539, 900});
   EXPECT_EQ(Status(), "Volume: 10");
 
   Find<Toggle>("Music").SetOnSilently(true);
@@ -78,7 +66,7 @@ TEST_F(Gallery, InputsReportTapsButNotSilentSets) {
 
 TEST_F(Gallery, ADropdownOpensOverEverythingAndAnyTapClosesIt) {
   TapOn("Animal");
-  EXPECT_FALSE(TapPoint("OpenDialog"));
+  EXPECT_FALSE(CanTap("OpenDialog"));
   TapOn("Flamingo");
   EXPECT_EQ(Status(), "Animal: 2");
 
@@ -119,16 +107,16 @@ TEST_F(Gallery, ALinkInWrappedTextCanBeTapped) {
 }
 
 TEST_F(Gallery, TheLastRowIsReachedByScrollingAndADialogCoversIt) {
-  EXPECT_FALSE(TapPoint("Upgrade6"));
+  EXPECT_FALSE(CanTap("Upgrade6"));
   Drag({270, 100}, {270, 700});
   RunSeconds(2);
   TapOn("Upgrade6");
   EXPECT_EQ(Status(), "Upgrade6");
 
   TapOn("OpenDialog");
-  EXPECT_FALSE(TapPoint("Upgrade6"));
+  EXPECT_FALSE(CanTap("Upgrade6"));
   TapOn("Close");
-  EXPECT_TRUE(TapPoint("Upgrade6"));
+  EXPECT_TRUE(CanTap("Upgrade6"));
 }
 
 TEST_F(Gallery, FiguresWalkRoundTheFountain) {
@@ -156,7 +144,7 @@ TEST_F(Gallery, DrawsSharplyAndInFewBatchesOnEveryScreen) {
   for (const glm::ivec2& size : {glm::ivec2(540, 960), {1080, 1920}, {360, 800}, {768, 1024}}) {
     platform.screen = ScreenFacts::OfSize(size);
     RunFrames();
-    const Image image = Shoot("widgets");
+    const Image image = GetDisplay().Screenshot();
     const Rect title = LabelOf(Find("Info"))->GetRect().ScreenBounds();
     const glm::ivec4 block(title.min.x, static_cast<float>(size.y) - title.max.y, title.Size());
     const Image text = image.Cropped({block.x, block.y, block.z, block.w});
@@ -170,7 +158,7 @@ TEST_F(Gallery, DrawsSharplyAndInFewBatchesOnEveryScreen) {
     EXPECT_LE(list.Batches().size(), 10) << size.x;
 
     TapOn("OpenDialog");
-    Shoot("dialog");
+    EXPECT_NE(GetDisplay().Screenshot(), image) << size.x;
     TapOn("Collect");
   }
 }

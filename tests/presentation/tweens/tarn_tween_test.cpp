@@ -8,7 +8,7 @@
 namespace Tarnic::Tweening {
 namespace {
 
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 
 class TarnTweenTest : public Testing::EngineTest {
  protected:

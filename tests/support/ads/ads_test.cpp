@@ -1,11 +1,8 @@
 #include "support/ads/ads_test.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <fmt/format.h>
 
 #include "ads/screens/ad_screens.h"
-#include "engine/platform/display.h"
-#include "engine/scene/scene_manager.h"
 
 namespace Testing {
 
@@ -27,15 +24,8 @@ void AdsTest::SetAdsSettings(std::string_view members) const {
       fmt::format(R"({{"hasBanner": true, "hasInterstitials": true{}{}}})", members.empty() ? "" : ", ", members));
 }
 
-SceneObject* AdsTest::FindActive(std::string_view name) {
-  for (const UiRect* rect : Scenes().FindAll<UiRect>()) {
-    if (rect->Object().Name() == name && rect->Object().IsActiveInHierarchy()) return &rect->Object();
-  }
-  return nullptr;
-}
-
 bool AdsTest::IsAnyAdScreenUp() {
-  return FindActive("AdLoadingScreen") || FindActive("AdWaitingScreen") || FindActive("CloseAd");
+  return IsShown("AdLoadingScreen") || IsShown("AdWaitingScreen") || IsShown("CloseAd");
 }
 
 std::vector<std::string> AdsTest::DisplayFunnel(std::string_view adType) {
@@ -55,12 +45,6 @@ bool AdsTest::IsAnalyticsLocked() {
   ComeBack();
   RunFrames(3);
   return Recorded().Named("probe").size() == before;
-}
-
-void AdsTest::KeepShot(const std::string& name) {
-  if (const char* shots = std::getenv("AD_SHOTS")) {
-    WritePng(GetDisplay().Screenshot(), std::filesystem::path(shots) / (name + ".png"));
-  }
 }
 
 }  // namespace Testing

@@ -22,16 +22,12 @@ class AdsTest : public ConsentTest {
   /// Lays these members, written without braces, over the ads settings.
   void SetAdsSettings(std::string_view members) const;
   [[nodiscard]] static auto& Ads() { return Get<Tarnic::Ads::AdsService>(); }
-  /// Null when no object of that name is active.
-  [[nodiscard]] static Engine::SceneObject* FindActive(std::string_view name);
   [[nodiscard]] static bool IsAnyAdScreenUp();
 
   /// The names of the format's display events so far, less the format.
   [[nodiscard]] static std::vector<std::string> DisplayFunnel(std::string_view adType = "rewarded");
   /// Whether an event sent out of focus is still held back once the focus has returned.
   [[nodiscard]] bool IsAnalyticsLocked();
-  /// Writes a screenshot into the folder that `AD_SHOTS` names, if it is set.
-  static void KeepShot(const std::string& name);
 };
 
 }  // namespace Testing

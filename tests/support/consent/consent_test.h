@@ -4,13 +4,14 @@
 
 #include "consent/gdpr_manager.h"
 #include "consent/idfa/idfa_manager.h"
+#include "support/engine/screen_reader.h"
 #include "support/tracking/tracking_test.h"
 
 namespace Testing {
 
 /// A test whose service list goes on to the consent storage, the advertising id and the consent manager. A first start
 /// waits for the form: use `StartAcceptingAll`, or `StartUntilAsked`, taps and `FinishStart`.
-class ConsentTest : public TrackingTest {
+class ConsentTest : public TrackingTest, public ScreenReader {
  protected:
   ConsentTest() { AddServices<Tarnic::GDPR::ConsentStorage, Tarnic::IDFA::IdfaManager, Tarnic::GDPR::GDPRManager>(); }
 
@@ -31,7 +32,6 @@ class ConsentTest : public TrackingTest {
   [[nodiscard]] static auto& Consents() { return Get<Tarnic::GDPR::ConsentStorage>(); }
   [[nodiscard]] static auto& Gdpr() { return Get<Tarnic::GDPR::GDPRManager>(); }
 
-  [[nodiscard]] static bool CanTapButton(std::string_view name);
   /// Throws when a finger could not reach it now.
   void TapButton(std::string_view name);
 

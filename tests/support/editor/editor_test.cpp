@@ -5,18 +5,8 @@
 #include "storage/data_cache_local.h"
 
 namespace Testing {
-namespace {
 
 using namespace Engine;
-
-SceneObject* FindShown(std::string_view name) {
-  for (const UiRect* rect : Scenes().FindAll<UiRect>()) {
-    if (rect->Object().Name() == name) return &rect->Object();
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 EditorTest::EditorTest() {
   config.isStaffProgram = true;
@@ -40,14 +30,6 @@ void EditorTest::Retype(std::string_view field, const std::string& text) {
   Shown(field).Get<TextField>()->SetTextSilently("");
   Type(text);
 }
-
-SceneObject& EditorTest::Shown(std::string_view name) {
-  SceneObject* object = FindShown(name);
-  if (!object) throw std::runtime_error(std::string(name) + " is not shown.");
-  return *object;
-}
-
-bool EditorTest::IsShown(std::string_view name) { return FindShown(name) != nullptr; }
 
 std::string EditorTest::FieldText(std::string_view field) { return Shown(field).Get<TextField>()->Text(); }
 

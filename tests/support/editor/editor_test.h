@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/text_field.h"
 #include "playtest/player.h"
+#include "support/engine/screen_reader.h"
 #include "support/framework/services_test.h"
 
 namespace Testing {
 
 /// The staff tools over an empty scene, with the local store running. They start hidden.
-class EditorTest : public ServicesTest {
+class EditorTest : public ServicesTest, public ScreenReader {
  protected:
   EditorTest();
 
@@ -23,9 +23,6 @@ class EditorTest : public ServicesTest {
   /// Taps a text field and types over what it holds.
   void Retype(std::string_view field, const std::string& text);
 
-  /// The first active object of that name. Throws when there is none.
-  [[nodiscard]] static Engine::SceneObject& Shown(std::string_view name);
-  [[nodiscard]] static bool IsShown(std::string_view name);
   [[nodiscard]] static std::string FieldText(std::string_view field);
 
   Playtest::Player player{platform};

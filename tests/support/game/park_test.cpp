@@ -58,8 +58,6 @@ void ParkTest::ReopenPark() {
   OpenPark();
 }
 
-SceneObject& ParkTest::Named(std::string_view name) { return *Ref<SceneObject>(Scenes().FindObject(name)); }
-
 IdleFeature& ParkTest::Feature(std::string_view category, int index) {
   return IdleFeaturesLevelsPricesScriptable::Instance().GetCategoryFeatures(category).at(index);
 }

@@ -7,13 +7,14 @@
 #include "game/economy/idle_features_levels_prices_scriptable.h"
 #include "game/hud/ui_controller.h"
 #include "game/park/game_controller.h"
+#include "support/engine/screen_reader.h"
 #include "support/framework/services_test.h"
 
 namespace Testing {
 
 /// A test of the real park scene over a real local store. The save starts out just past the tutorial, with the first
 /// lane open; change it, then `OpenPark`.
-class ParkTest : public ServicesTest {
+class ParkTest : public ServicesTest, public ScreenReader {
  protected:
   ParkTest();
 
@@ -37,7 +38,6 @@ class ParkTest : public ServicesTest {
   [[nodiscard]] static T& The() {
     return *Engine::Ref<T>(Engine::Scenes().Find<T>(Engine::Inactive::Include));
   }
-  [[nodiscard]] static Engine::SceneObject& Named(std::string_view name);
   [[nodiscard]] static Vantoly::IdleFeature& Feature(std::string_view category, int index);
 
   [[nodiscard]] static Vantoly::GameController& Game() { return *Vantoly::GameController::Instance(); }

@@ -1,9 +1,9 @@
 #include "local_backend/server/http_server.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
 #include <httplib.h>
+
+#include <stdexcept>
 
 namespace LocalBackend {
 namespace {

@@ -1,9 +1,9 @@
 #include "local_backend/server/site.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <span>
-
-#include <fmt/format.h>
 
 #include "engine/data/text.h"
 #include "engine/io/files.h"
