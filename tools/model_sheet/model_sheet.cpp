@@ -31,6 +31,7 @@ constexpr float kFilledShare = 0.78f;
 constexpr float kRaisedShare = 0.07f;
 constexpr float kLabelPixels = 15;
 constexpr int kGapPixels = 2;
+constexpr Color kGroundColor = Color::Hex(0xDCE8C4);
 constexpr double kSecondsToStride = 0.3;
 
 std::shared_ptr<const Mesh> Ground() {
@@ -38,7 +39,7 @@ std::shared_ptr<const Mesh> Ground() {
   constexpr float kLevel = -0.02f;
   const std::array<Vec3, 4> corners{
       {{-kReach, kLevel, -kReach}, {-kReach, kLevel, kReach}, {kReach, kLevel, kReach}, {kReach, kLevel, -kReach}}};
-  return std::make_shared<const Mesh>(MeshBuilder().AddFace(corners, Color::Hex(0xDCE8C4)).Build());
+  return std::make_shared<const Mesh>(MeshBuilder().AddFace(corners, kGroundColor).Build());
 }
 
 Tints SampleTints() {
@@ -117,7 +118,7 @@ Image DrawCells(VirtualPlatform& platform, int count, const Options& options, co
   const int rows = (count + columns - 1) / columns;
   const int pitch = options.cellPixels + kGapPixels;
 
-  Image sheet(columns * pitch + kGapPixels, rows * pitch + kGapPixels, ToPixel(Color::White()));
+  Image sheet(columns * pitch + kGapPixels, rows * pitch + kGapPixels, ToPixel(kGroundColor));
   for (int i = 0; i < count; ++i) {
     sheet.Paste(DrawCell(platform, staging, i), kGapPixels + i % columns * pitch, kGapPixels + i / columns * pitch);
   }

@@ -13,10 +13,11 @@ namespace {
 constexpr size_t kLongestTag = 256;
 constexpr float kLargestSize = 500;
 
+// Red is a deep one: pure red is too faint to read on any light ground.
 constexpr struct {
   std::string_view name;
   uint32_t rgb;
-} kNamedColors[] = {{"red", 0xFF0000},    {"green", 0x00FF00},  {"blue", 0x0000FF},
+} kNamedColors[] = {{"red", 0xD01414},    {"green", 0x00FF00},  {"blue", 0x0000FF},
                     {"yellow", 0xFFFF00}, {"orange", 0xFF8000}, {"purple", 0xA020F0},
                     {"white", 0xFFFFFF},  {"grey", 0x808080},   {"black", 0x000000}};
 

@@ -6,7 +6,10 @@
 namespace Vantoly {
 
 void WorldAnchor::LateUpdate() {
-  if (const Camera* camera = Camera::Main()) Object().SetPosition({camera->WorldToScreen(_point), 0});
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  Object().SetPosition({camera->WorldToScreen(_point), 0});
+  if (_cameraSize) Object().SetLocalScale(Vec3(*_cameraSize / camera->OrthographicSize()));
 }
 
 }  // namespace Vantoly

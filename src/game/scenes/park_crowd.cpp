@@ -12,6 +12,7 @@
 #include "game/visitors/crowd_behaviour.h"
 #include "game/visitors/crowd_controller.h"
 #include "game/visitors/crowd_customizer.h"
+#include "game/visitors/crowd_spacing.h"
 #include "game/visitors/static_ids.h"
 
 namespace Vantoly {
@@ -89,6 +90,7 @@ void ParkBuilder::AddCrowd() {
 
   SceneObject& pool = _scene.Add("Crowd");
   pool.SetActive(false);
+  pool.Add<CrowdSpacing>(_crowd);
   crowd._crowdObject = pool;
   for (int i = 0; i < _plan.crowd.poolSize; ++i) crowd._totalCrowdBehaviours.emplace_back(AddVisitor(pool, i));
   DressCrowd();

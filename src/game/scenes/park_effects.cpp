@@ -34,6 +34,7 @@ AnimatorState& PlayOnce(SceneObject& effect, float seconds) {
 
 WorldText& AddMoneyText(SceneObject& pool) {
   constexpr float kSeconds = 1.1f;
+  constexpr float kRise = 1.9f;  // from a booth, that stays below the lettering of the arch
   SceneObject& anchor = AddHidden(pool, "MoneyText");
   SceneObject& label = anchor.AddChild("Text");
   const TextStyle style = Theme::OutlinedText(Theme::kHeadingSize, Theme::ShadesOf(Theme::Tone::Green).dark);
@@ -41,7 +42,7 @@ WorldText& AddMoneyText(SceneObject& pool) {
   text.SetOrder(1);
 
   PlayOnce(anchor, kSeconds)
-      .Position(label, {{0, Vec3(0)}, {kSeconds, {0, 4, 0}, Ease::OutSine}})
+      .Position(label, {{0, Vec3(0)}, {kSeconds, {0, kRise, 0}, Ease::OutSine}})
       .UniformScale(label, {{0, 0.3f}, {0.2f, 1, Ease::OutBack}})
       .Track<float>({{0.7f, 1}, {kSeconds, 0}},
                     [&text](float alpha) { text.SetColor(Color::White().WithAlpha(alpha)); });
@@ -80,7 +81,7 @@ SceneObject& AddGiftBox(SceneObject& view, const std::string& model, float width
 
 void ParkBuilder::AddEffectPools() {
   FxController& fx = *_fx;
-  fx._moneyOffsetPosition = {0, 2.5f, 0};
+  fx._moneyOffsetPosition = {0, 2, 0};
   fx._moneyShopOffsetPosition = {0, 3, 0};
   fx._levelUpOffsetPosition = {0, 1.5f, 0};
 

@@ -26,6 +26,8 @@ using namespace ParkPieces;
 constexpr float kBoothScale = 1.2f;
 constexpr float kBusScale = 1.2f;
 constexpr float kBoatScale = 1.5f;
+constexpr float kTowerWidth = 1;
+constexpr float kSwingSeconds = 1.4f;
 
 /// Gives a vehicle the states "Away", in which it is hidden, "Arriving" and "Leaving"; answers the arrival.
 AnimatorState& AddRoute(Animator& animator, SceneObject& vehicle, const RoutePlan& route) {
@@ -42,7 +44,18 @@ AnimatorState& AddRoute(Animator& animator, SceneObject& vehicle, const RoutePla
       .Position(vehicle, {{0, from}, {route.arrivalSeconds, stop, Ease::OutQuad}});
 }
 
-/// From "OpenTheGates" to "CloseTheGates" balloons fly at the gate's towers, under fireworks.
+/// A leaf hangs on each tower, over the visitors' heads, and swings into the park.
+void AddGateLeaf(SceneObject& gates, float x, AnimatorState& opening, AnimatorState& closing) {
+  const Vec3 shut(0, x < 0 ? 0 : 180, 0);
+  const Vec3 wide = shut + Vec3(0, x < 0 ? -100 : 100, 0);
+  ModelRenderer& renderer = AddMoving(gates, "gate_leaf");
+  renderer.SetShadow(false);
+  SceneObject& leaf = renderer.Object().SetLocalPosition({x, 0, 0}).SetLocalRotation(FromEuler(shut));
+  opening.Rotation(leaf, {{0, shut}, {kSwingSeconds, wide, Ease::OutBack}});
+  closing.Rotation(leaf, {{0, wide}, {kSwingSeconds, shut}});
+}
+
+/// From "OpenTheGates" to "CloseTheGates" the leaves stand wide and balloons fly at the towers, under fireworks.
 Animator& AddOpenGatesShow(SceneObject& gates, float width) {
   SceneObject& show = AddHidden(gates, "OpenGatesShow");
   AddFireworkSounds(show);
@@ -50,9 +63,10 @@ Animator& AddOpenGatesShow(SceneObject& gates, float width) {
 
   Animator& animator = gates.Add<Animator>();
   animator.AddState("Closed").Active(show, {{0, false}});
-  AnimatorState& open = animator.AddState("Open", 0.6f).Active(show, {{0, true}});
-  AnimatorState& closing = animator.AddState("Closing", 0.3f).Then("Closed");
+  AnimatorState& open = animator.AddState("Open", kSwingSeconds).Active(show, {{0, true}});
+  AnimatorState& closing = animator.AddState("Closing", kSwingSeconds).Then("Closed");
   for (const float x : {-width / 2, width / 2}) {
+    AddGateLeaf(gates, x - std::copysign(kTowerWidth, x), open, closing);
     show.AddChild("Launcher").SetLocalPosition({x, 0, 0}).Add<ParticleSystem>(ParticleEffect::Fireworks());
     SceneObject& balloons = show.AddChild("Balloons").SetLocalPosition({x, 0, -1.8f});
     AddMoving(balloons, "balloons", 2);
@@ -67,7 +81,7 @@ Animator& AddOpenGatesShow(SceneObject& gates, float width) {
 void ParkBuilder::AddGates() {
   const EntrancePlan& entrance = _plan.entrance;
   SceneObject& gates = _scene.Add("EntryGate").SetLocalPosition(OnGround(entrance.gate));
-  gates.Add<Collider>(Vec3(0, 2.5f, -1.5f), Vec3(entrance.gateWidth, 5, 5));
+  gates.Add<Collider>(Vec3(0, 3.25f, -1.5f), Vec3(entrance.gateWidth, 6.5f, 5));
   gates.Add<EntryQueueBehaviour>(_ui.uiController);
   _fx->_gatesTransf = gates;
 

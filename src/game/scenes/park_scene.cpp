@@ -78,7 +78,7 @@ void ParkBuilder::AddUi() {
   const EntrancePlan& entrance = _plan.entrance;
   const Vec3 firstBooth(entrance.lanes.front(), 1, entrance.gate.y);
   _landmarks.tutorialPoints = {aboveEnclosure(0), OnGround(_plan.busLine.station.at, 1), firstBooth, aboveEnclosure(1)};
-  for (const float x : entrance.lanes) _landmarks.laneGauges.emplace_back(x, 2.2f, entrance.gate.y - 1);
+  for (const float x : entrance.lanes) _landmarks.laneGauges.emplace_back(x - 0.95f, 0.7f, entrance.gate.y - 0.9f);
   _landmarks.nextEnclosureMarker = AddUnlockMarker();
 
   _ui = BuildParkUi(_scene, _park, _landmarks);

@@ -161,6 +161,14 @@ void CrowdBehaviour::RecheckIfCanEnter() {
   _spawned = true;
 }
 
+void CrowdBehaviour::SetSidestep(Vec3 sidestep) {
+  constexpr float kUnnoticeable = 0.002f;
+  if (glm::length(sidestep) < kUnnoticeable) sidestep = Vec3(0);
+  if (sidestep == Vec3(0) && _sidestep == Vec3(0)) return;
+  _sidestep = sidestep;
+  _visualObject->SetLocalPosition(glm::conjugate(Object().LocalRotation()) * sidestep);
+}
+
 void CrowdBehaviour::SetAppearance(std::shared_ptr<const Mesh> hairMesh, std::shared_ptr<const Mesh> hatMesh,
                                    Color skin, Color top, Color bottom, Color hair, Color hat) {
   _bodyRenderer->SetTint(Tint::Skin, skin);

@@ -54,6 +54,11 @@ class CrowdBehaviour final : public Component {
   [[nodiscard]] bool IsFirstEnclosFaraway() const { return _firstEnclosFarAway; }
   void SetEnclosToWatchPosition(Vec3 position) { _enclosToWatchPosition = position; }
 
+  // Its looks
+
+  /// How far its figure stands from where it is, to make room for others.
+  [[nodiscard]] Vec3 Sidestep() const { return _sidestep; }
+  void SetSidestep(Vec3 sidestep);
   /// Either mesh may be null.
   void SetAppearance(std::shared_ptr<const Mesh> hairMesh, std::shared_ptr<const Mesh> hatMesh, Color skin, Color top,
                      Color bottom, Color hair, Color hat);
@@ -85,6 +90,7 @@ class CrowdBehaviour final : public Component {
   Vec3 _currentDestination{0};
   Vec3 _enclosToWatchPosition{0};
   Vec3 _exitDestination{0};
+  Vec3 _sidestep{0};
   float _timeWatchingEnclos = 4;
   float _timeBuyInShop = 2;
   /// When the watching or the shopping began.

@@ -33,7 +33,7 @@ void AddLoadingPanel(const Node& parent, Parts& parts) {
   const auto bar = AddProgressBar(panel, "LoadingBar", Tone::Blue, 40);
   parts.progressBar = bar.Add<UI::TextualProgressBarView>(FillOf(bar), message);
 
-  const auto version = AddLabel(safeArea, "Version", "", PlainText(kCaptionSize, kWhite));
+  const auto version = AddLabel(safeArea, "Version", "", OutlinedText(kCaptionSize, ShadesOf(Tone::Green).dark));
   version.Height(30).DockBottom(4).Add<VersionNumberView>(version.Get());
 }
 

@@ -75,6 +75,8 @@ TEST_F(Boosts, ABigBusFloodsTheLaneAndOpenGatesTakeTheCrowdInUntilItDrains) {
   const Money before = CurrentMoney();
   RunSeconds(29);
   EXPECT_GT(CurrentMoney() - before, Ticket() * 3 * entry.GetNbPersonPerMin());
+  const SceneObject& leaf = *Scenes().FindObject("gate_leaf");
+  EXPECT_GT(std::abs(leaf.Forward().x), 0.9f) << "the leaves stand wide";
 
   RunSeconds(1.5);
   EXPECT_EQ(entry.GetMaxWaitersInLanes(), 10);
@@ -82,6 +84,7 @@ TEST_F(Boosts, ABigBusFloodsTheLaneAndOpenGatesTakeTheCrowdInUntilItDrains) {
   Game().BusController().Reset();
   // The last move-up can leave a visitor standing until the next bus, and here none comes.
   EXPECT_TRUE(RunUntil([&] { return entry.GetNbLaneByIndex(0) <= 1; }, 120));
+  EXPECT_TRUE(RunUntil([&] { return leaf.Forward().z > 0.99f; })) << "the leaves have shut";
 }
 
 TEST_F(Boosts, TheVipsBoatOpensTheOfferAndTheAmountShownIsPaid) {

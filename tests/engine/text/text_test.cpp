@@ -34,9 +34,9 @@ TEST(RichText, TagsNestAndEndWhereTheyClose) {
 
   ASSERT_EQ(Plain(text), "abcd");
   const auto& c = text.characters;
-  EXPECT_EQ(c[0].color, Color::Hex(0xFF0000));
+  EXPECT_EQ(c[0].color, Color::Hex(0xD01414));
   EXPECT_EQ(c[1].color, Color::Hex(0x00FF00, 128.0f / 255));
-  EXPECT_EQ(c[2].color, Color::Hex(0xFF0000));
+  EXPECT_EQ(c[2].color, Color::Hex(0xD01414));
   EXPECT_EQ(c[3].color, std::nullopt);
   EXPECT_TRUE(c[1].bold && !c[2].bold);
   EXPECT_EQ(c[2].size * 2, c[3].size);

@@ -106,5 +106,32 @@ TEST_F(VisitorsTest, NobodyInTheParkIsTakenForANewArrival) {
   EXPECT_EQ(Crowd().GetSpawnedCrowdBehaviours().size(), pool.size());
 }
 
+TEST_F(VisitorsTest, WhoWaitOnOneSpotStepAsideAndQueuesStayInLine) {
+  OpenPark();
+  RunSeconds(2);
+  for (int i = 0; i < 14; ++i) Crowd().SpawnCrowdBehaviours();  // too many for the one lane, all at the same moment
+  const auto& visitors = Crowd().GetSpawnedCrowdBehaviours();
+  const auto isQueueing = [](const Ref<CrowdBehaviour>& visitor) { return visitor->GetAction() == IN_LANE; };
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::count_if(visitors, isQueueing) >= 5; }));
+
+  const Vec3 spot(8, 0, 26);
+  const std::vector<Ref<CrowdBehaviour>> waiting(visitors.end() - 3, visitors.end());
+  for (const Ref<CrowdBehaviour>& visitor : waiting) {
+    visitor->Object().SetPosition(spot);
+    visitor->SetAction(NOTHING);
+    visitor->SetDestination(spot);
+  }
+  RunSeconds(2);
+
+  const auto figureOf = [](const Ref<CrowdBehaviour>& visitor) { return visitor->Object().Find("Visual")->Position(); };
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    EXPECT_LT(glm::distance(waiting[i]->Object().Position(), spot), 0.2f);
+    EXPECT_GT(glm::distance(figureOf(waiting[i]), figureOf(waiting[(i + 1) % waiting.size()])), 0.45f);
+  }
+  for (const Ref<CrowdBehaviour>& visitor : visitors) {
+    if (isQueueing(visitor)) EXPECT_NEAR(figureOf(visitor).x, visitor->Object().Position().x, 0.2f);
+  }
+}
+
 }  // namespace
 }  // namespace Vantoly

@@ -11,12 +11,14 @@ namespace {
 
 constexpr float kEdge = 14;
 constexpr float kColumnsTop = 140;
+/// At this zoom a lane's gauge has its own size, which is that of the booth's counter.
+constexpr float kGaugeCameraSize = 17;
 
 LaneGauge AddLaneGauge(const Node& parent, Vec3 point) {
   const BoxStyle dial{
       .radius = BoxStyle::kRound, .top = kNight.WithAlpha(0.55f), .border = 2.5f, .borderColor = kWhite};
   const auto background = AddBox(parent, "LaneGauge", dial).Size(26, 26).Pin(kCenter);
-  background.Add<WorldAnchor>(point);
+  background.Add<WorldAnchor>(point, kGaugeCameraSize);
   const auto fill = AddBox(background, "Fill", FlatBox(ShadesOf(Tone::Green).light, BoxStyle::kRound)).Stretch(3.5f);
   fill->SetFillMethod(FillMethod::Radial);
   return {fill, background};
