@@ -45,6 +45,8 @@ Task<ServiceInitializationResponse> ConsentStorage::AsyncInit() {
   try {
     const auto stored = _dataCache->GetDictionary<std::string, int>(kConsentMapKey);
     _consentMap = stored ? *stored : ConsentMap();
+    // Answers that a damaged file has lost are asked for again.
+    if (!stored && _dataCache->HasDataKey(kConsentMapKey)) _dataCache->SetBool(kFirstDisplayKey, false);
     _tcfv2Consent = _dataCache->GetString(kTcfV2ConsentKey);
   } catch (const std::exception&) {
     _consentMap.clear();  // what cannot be read is no consent

@@ -17,7 +17,8 @@ std::string StandInAdvertisingId::GetGaid() {
   const DataFolder& folder = DataFolder::Instance();
   const std::filesystem::path file = folder.Path() / "advertising_id";
   const std::string fresh = Guid::New().ToString();
-  if (const auto kept = Files::Read(file); kept && kept->size() == fresh.size()) return *kept;
+  const std::string kept = Files::Read(file).value_or("");
+  if (kept.size() == fresh.size() && kept.find_first_not_of("0123456789abcdef-") == std::string::npos) return kept;
   Files::WriteAtomically(file, fresh, folder.StagingPath());
   return fresh;
 }

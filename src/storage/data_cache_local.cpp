@@ -148,7 +148,7 @@ std::any DataCacheLocal::LoadAny(std::string_view key, std::any defaultValue, Pa
   try {
     if (std::any parsed = parse(text); parsed.has_value()) value = std::move(parsed);
   } catch (const JsonError& error) {
-    TarnLog::Error("Failed to parse json string " + text + ", reason : " + error.what());
+    TarnLog::Error(fmt::format("Failed to parse json string {}, reason : {} (key : {})", text, error.what(), key));
   }
   return value;
 }

@@ -43,12 +43,14 @@ TEST_F(ConsentStorageTest, ARefusalIsOnDiskAtOnceAndReachesEveryListenerThoughOn
   EXPECT_EQ(DataCacheLocalNS::DataCacheLocal::GetStringFromFileStatic("consent_key_cache"), Consents().GetJson());
 }
 
-TEST_F(ConsentStorageTest, ADamagedFileIsNoConsent) {
+TEST_F(ConsentStorageTest, ADamagedFileIsNoConsentUntilThePlayerIsAskedAgain) {
+  Consents().SetFirstDisplay();
   Store().SetStringInFile("consent_key_cache", R"({"keys":["in_app_monetisation"],"val)");
   Relaunch();
 
   EXPECT_EQ(StatusOf<ConsentStorage>(), ServiceStatus::SUCCESS);
   EXPECT_FALSE(Consents().GetConsent(Keys::InAppMonetisation));
+  EXPECT_TRUE(Consents().NeedsStartPopup());
   EXPECT_EQ(log.TakeErrors().size(), 1U);
 }
 

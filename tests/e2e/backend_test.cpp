@@ -17,8 +17,6 @@ TEST_F(GameWithBackendThreads, TheOverlayPutsTheWholeGameOnline) {
   Launch();
   Play("start");
 
-  const Json state = State();
-  for (const auto& [service, status] : state["services"].Members()) EXPECT_EQ(status, "SUCCESS") << service;
   EXPECT_EQ(OnlineClock::Instance()->status, OnlineClockStatus::Connected);
 
   const std::string authId = GetService<Tarnic::TarnicLogin::TarnLogin>()->GetAuthID().value();

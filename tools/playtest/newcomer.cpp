@@ -18,8 +18,11 @@ using namespace Vantoly;
 constexpr double kStuckSeconds = 300;
 constexpr double kReadingSeconds = 0.3;
 
-/// How the names of the buttons that lead onward begin, the most welcome first.
-constexpr std::string_view kWaysOn[] = {"ConsentAcceptAll", "RatingRemind", "Tutorial", "Claim", "Close"};
+/// How the names of the buttons that lead onward begin, the most welcome first. The last four lead out of the
+/// staff's dialogs.
+constexpr std::string_view kWaysOn[] = {
+    "ConsentAcceptAll", "ConsentBack",        "RatingRemind",  "Tutorial", "Claim", "Close",
+    "Cancel",           "DismissShareResult", "BackToConsole", "Blocker"};
 
 bool IsAdCountingDown() {
   const Ref<Tarnic::Ads::FakeAdsDisplayer> ad = Scenes().Find<Tarnic::Ads::FakeAdsDisplayer>();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/data/guid.h"
 #include "engine/data/text.h"
@@ -16,6 +17,10 @@ namespace fs = std::filesystem;
 fs::path FolderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && fs::path(value).is_absolute() ? value : "";
+}
+
+bool IsDeviceId(std::string_view text) {
+  return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 }  // namespace
@@ -40,11 +45,12 @@ fs::path DataFolder::StagingPath() const { return _path / "staging"; }
 
 std::string DataFolder::LoadOrMakeDeviceId() const {
   const fs::path file = _path / "device_id";
-  std::string id(Text::Trim(Files::Read(file).value_or("")));
-  if (id.empty()) {
-    id = Guid::New().ToDigits();
-    Files::WriteAtomically(file, id, StagingPath());
-  }
+  const std::optional<std::string> kept = Files::Read(file);
+  if (kept && IsDeviceId(Text::Trim(*kept))) return std::string(Text::Trim(*kept));
+  if (kept) Log::Error(file.string() + " is damaged, so the device gets a new id.");
+
+  std::string id = Guid::New().ToDigits();
+  Files::WriteAtomically(file, id, StagingPath());
   return id;
 }
 

@@ -75,6 +75,7 @@ PreferenceDatabase::PreferenceDatabase(std::filesystem::path file)
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 
   if (Statement check(*this, "PRAGMA integrity_check"); check.Step() && check.TextAt(0) != "ok") Check(SQLITE_CORRUPT);
+  if (!EndsOnAWholePage()) Check(SQLITE_CORRUPT);
   Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
 }
 
@@ -113,6 +114,20 @@ void PreferenceDatabase::Write(const PreferenceChanges& changes) {
     sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+std::string PreferenceDatabase::Snapshot() const {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(_connection.get(), "main", &size, 0),
+                                                              sqlite3_free);
+  if (!bytes) Check(SQLITE_IOERR);
+  return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
+}
+
+/// What is missing of a page is read as zeros, and the integrity check does not look at values.
+bool PreferenceDatabase::EndsOnAWholePage() const {
+  Statement pageSize(*this, "PRAGMA page_size");
+  return pageSize.Step() && file_size(_file) % std::stoul(pageSize.TextAt(0)) == 0;
 }
 
 void PreferenceDatabase::Execute(const char* sql) {

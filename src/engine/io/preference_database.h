@@ -37,10 +37,13 @@ class PreferenceDatabase {
   [[nodiscard]] PreferenceEntries ReadAll();
   /// Writes all of the changes or none.
   void Write(const PreferenceChanges& changes);
+  /// The bytes of a file that holds the same database.
+  [[nodiscard]] std::string Snapshot() const;
 
  private:
   class Statement;
 
+  [[nodiscard]] bool EndsOnAWholePage() const;
   void Execute(const char* sql);
   int Check(int code) const;
 

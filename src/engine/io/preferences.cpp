@@ -17,24 +17,48 @@ constexpr Wait kSaveDelay = RealSeconds(0.5);
 
 Preferences& Preferences::Instance() { return Slot<Preferences>(); }
 
-Preferences::Preferences() {
-  const std::filesystem::path file = DataFolder::Instance().Path() / "preferences.db";
-  try {
-    Load(file);
-  } catch (const DamagedDatabaseError& error) {
-    _database.reset();
-    const std::filesystem::path aside = PreferenceDatabase::MoveAside(file);
-    Log::Error(fmt::format("{}. It is kept as {}, and the preferences start empty.", error.what(), aside.string()));
-    Load(file);
+Preferences::Preferences()
+    : _file(DataFolder::Instance().Path() / "preferences.db"),
+      _spareFile(_file.string() + ".spare"),
+      _stagingFolder(DataFolder::Instance().StagingPath()) {
+  if (const auto damage = TryLoad()) {
+    if (RestoreFromSpare()) {
+      Log::Error(fmt::format("{} The preferences are restored from {}.", *damage, _spareFile.string()));
+    } else {
+      Log::Error(fmt::format("{} There is no sound spare, so the preferences start empty.", *damage));
+      Load();
+    }
   }
   Runtime::Current().flushPreferences.Add(this, &Preferences::Flush);
 }
 
 Preferences::~Preferences() { Flush(); }
 
-void Preferences::Load(const std::filesystem::path& file) {
-  _database = std::make_unique<PreferenceDatabase>(file);
+void Preferences::Load() {
+  _database = std::make_unique<PreferenceDatabase>(_file);
   _entries = _database->ReadAll();
+}
+
+std::optional<std::string> Preferences::TryLoad() {
+  // Either would open as a new database, but a spare shows that there was one before.
+  if (exists(_spareFile) && (!exists(_file) || is_empty(_file))) {
+    Files::Delete(_file.string() + "-journal");
+    return fmt::format("{} is missing or empty.", _file.string());
+  }
+  try {
+    Load();
+    return std::nullopt;
+  } catch (const DamagedDatabaseError& error) {
+    _database.reset();
+    return fmt::format("{}. It is kept as {}.", error.what(), PreferenceDatabase::MoveAside(_file).string());
+  }
+}
+
+bool Preferences::RestoreFromSpare() {
+  const std::optional<std::string> spare = Files::Read(_spareFile);
+  if (!spare) return false;
+  Files::WriteAtomically(_file, *spare, _stagingFolder);
+  return !TryLoad();
 }
 
 template <class T>
@@ -132,6 +156,7 @@ void Preferences::WriteSealed() {
 
   try {
     _database->Write(changes);
+    Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
     _isFailing = false;
   } catch (const IoError& error) {
     if (!std::exchange(_isFailing, true)) Log::Error(fmt::format("{}. The save will be tried again.", error.what()));

@@ -15,14 +15,15 @@ namespace Engine {
 
 /// The typed key-value preference store. Reads and writes are served from memory, from any thread; an entry of another
 /// type reads as the default. Changes reach the disk together, in one transaction and off the main thread, within a
-/// second. Pause and quit wait for them.
+/// second. Pause and quit wait for them. All of a player's progress is in this one file, so each save also leaves a
+/// spare copy of it, "preferences.db.spare".
 class Preferences final : public Owner {
  public:
   /// The running game's store: "preferences.db" in the data folder.
   [[nodiscard]] static Preferences& Instance();
 
-  /// Loads the database. A damaged one is moved aside with an error in the log, and the store starts empty. Throws
-  /// `IoError` when the file cannot be used at all.
+  /// Loads the database. A damaged one is moved aside, with an error in the log, and the spare takes its place; without
+  /// a sound spare the store starts empty. Throws `IoError` when the file cannot be used at all.
   Preferences();
   ~Preferences() override;
 
@@ -46,7 +47,10 @@ class Preferences final : public Owner {
   void Flush();
 
  private:
-  void Load(const std::filesystem::path& file);
+  void Load();
+  /// Answers what is wrong with the file, if anything is.
+  [[nodiscard]] std::optional<std::string> TryLoad();
+  [[nodiscard]] bool RestoreFromSpare();
   template <class T>
   [[nodiscard]] std::optional<T> Find(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);
@@ -54,6 +58,10 @@ class Preferences final : public Owner {
   void ScheduleSave();
   bool SealChanges();
   void WriteSealed();
+
+  std::filesystem::path _file;
+  std::filesystem::path _spareFile;
+  std::filesystem::path _stagingFolder;
 
   std::mutex _diskMutex;  // held for a whole write, and taken before `_mutex`
   std::unique_ptr<PreferenceDatabase> _database;

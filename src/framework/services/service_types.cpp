@@ -11,6 +11,12 @@ const ServiceTypeRegistry::Entry* ServiceTypeRegistry::Find(std::string_view ful
   return found == _entries.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> ServiceTypeRegistry::FullNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : _entries) names.push_back(name);
+  return names;
+}
+
 void ServiceTypeRegistry::Add(Entry entry) { _entries.emplace(DottedTypeName(entry.type), entry); }
 
 }  // namespace Tarnic::ServicesManagerNS

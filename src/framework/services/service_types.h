@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "framework/services/service.h"
 
@@ -28,6 +29,7 @@ class ServiceTypeRegistry {
 
   /// Null when no type has that name.
   [[nodiscard]] const Entry* Find(std::string_view fullName) const;
+  [[nodiscard]] std::vector<std::string> FullNames() const;
 
  private:
   void Add(Entry entry);

@@ -54,7 +54,11 @@ void StandInNotificationCentre::Load() {
 }
 
 void StandInNotificationCentre::Save() {
-  Guarded([this] { Files::WriteAtomically(_file, ToJsonText(_state), DataFolder::Instance().StagingPath()); });
+  try {
+    Files::WriteAtomically(_file, ToJsonText(_state), DataFolder::Instance().StagingPath());
+  } catch (const IoError& error) {
+    Log::Error(error.what());
+  }
 }
 
 void StandInNotificationCentre::Flush() {

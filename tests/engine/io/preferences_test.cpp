@@ -81,17 +81,52 @@ TEST_F(PreferencesThreads, AFailedWriteChangesNothingAndIsTriedAgain) {
   EXPECT_EQ(OnDisk(), (PreferenceEntries{{"a", 2}, {"b", 1}}));
 }
 
-TEST_F(PreferencesThreads, ADamagedDatabaseIsKeptAside) {
-  for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
-    Quit();
-    folder.Write("data/preferences.db", std::string(200, 'x') + aside);
+TEST_F(PreferencesThreads, TheSpareStandsInForADatabaseThatIsCutShortAnywhereOrGone) {
+  const std::string essay(10'000, 'e');  // runs on into pages of its own, which nothing else vouches for
+  Prefs().SetString("essay", essay);
+  Quit();
+  const std::size_t size = fs::file_size(File());
+
+  for (const std::size_t length : {size - 1, size - 3000, size - 4096, 100UL, 1UL, 0UL}) {
+    fs::resize_file(File(), length);
     Start();
-    Prefs().SetInt("fresh", 1);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(aside)));
-    EXPECT_EQ(Files::Read(config.dataDir / aside), std::string(200, 'x') + aside);
+    EXPECT_TRUE(Prefs().GetString("essay") == essay) << length;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("restored"))) << length;
+    Quit();
   }
+  fs::remove(File());
+  Start();
+  EXPECT_TRUE(Prefs().HasKey("essay"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("restored")));
+}
+
+TEST_F(PreferencesThreads, TheSpareHoldsTheLatestSaveAndNothingThatWasDeleted) {
+  Prefs().SetInt("deleted", 1);
+  Prefs().Flush();
+  Prefs().DeleteAll();
+  Prefs().SetInt("latest", 1);
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(config.dataDir / "preferences.db.spare").ReadAll(), (PreferenceEntries{{"latest", 1}}));
+}
+
+TEST_F(PreferencesThreads, WithoutASoundSpareWhatIsDamagedIsKeptAsideAndTheStoreStartsEmpty) {
+  const auto noise = [](char filler) { return std::string(200, filler); };
+  folder.Write("data/preferences.db", noise('a'));
+  Prefs().SetInt("lost", 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("preferences.db.damaged")));
+
+  Quit();
+  folder.Write("data/preferences.db", noise('b'));
+  folder.Write("data/preferences.db.spare", noise('c'));
+  Start();
+  Prefs().SetInt("fresh", 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("start empty")));
+  EXPECT_EQ(Files::Read(config.dataDir / "preferences.db.damaged"), noise('a'));
+  EXPECT_EQ(Files::Read(config.dataDir / "preferences.db.damaged-2"), noise('b'));
+  EXPECT_EQ(Files::Read(config.dataDir / "preferences.db.damaged-3"), noise('c'));
+
   Restart();
-  EXPECT_EQ(Prefs().GetInt("fresh"), 1);
+  EXPECT_THAT(Prefs().Keys(), ElementsAre("fresh"));
 }
 
 TEST_F(PreferencesThreads, TakesWritesFromAnotherThreadWhileSaving) {

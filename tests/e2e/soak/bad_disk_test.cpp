@@ -1,0 +1,115 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/worker_pool.h"
+#include "engine/data/text.h"
+#include "game/economy/currency_controller.h"
+#include "support/e2e/played_save_test.h"
+#include "support/engine/child_process.h"
+
+namespace Vantoly {
+namespace {
+
+/// While it exists, this process cannot write to a file beyond its first `bytes`.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    const rlimit full{bytes, _limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_limit);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  void (*_handler)(int);
+  rlimit _limit{};
+};
+
+class BadDisk : public Testing::PlayedSaveTest {
+ protected:
+  void SetUp() override { PlayAndKeepSave(); }
+
+  void GoShopping() {
+    Play("start");
+    CurrencyController::Instance()->Gain(nextAscendCost / 100);
+    Play("autoplay 10");
+  }
+
+  void ExpectTheFailureReported() {
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("preferences.db")));
+    EXPECT_THAT(log.Messages(LogType::Exception), testing::IsEmpty());
+  }
+};
+
+TEST_F(BadDisk, AWholeRunOnAFullDiskLeavesTheSaveAsItWas) {
+  for (const rlim_t bytes : {0, 100, 5000}) {  // a write may also fail halfway
+    SCOPED_TRACE(bytes);
+    {
+      const FullDisk full(bytes);
+      Relaunch();
+      GoShopping();
+      Quit();
+    }
+    ExpectTheFailureReported();
+
+    Relaunch();
+    Play("until Park");
+    for (const char* field : {"ascend", "levels", "money"}) EXPECT_EQ(State()[field], keptState[field]) << field;
+    Quit();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+  }
+}
+
+TEST_F(BadDisk, WhatWasBoughtWhileItWasFullIsSavedAsSoonAsThereIsRoom) {
+  Relaunch();
+  {
+    const FullDisk full(0);
+    GoShopping();
+  }
+  RunSeconds(1);
+  ExpectTheFailureReported();
+  const Json bought = State();
+  ASSERT_NE(bought["levels"], keptState["levels"]);
+
+  // A copy, because a quit would save once more.
+  const std::filesystem::path asItIsNow = folder.Path() / "copy";
+  Runtime::Current().Workers().WaitUntilIdle();
+  std::filesystem::copy(config.dataDir, asItIsNow, std::filesystem::copy_options::recursive);
+  config.dataDir = asItIsNow;
+  Relaunch();
+  Play("until Park");
+  EXPECT_EQ(State()["levels"], bought["levels"]);
+}
+
+TEST_F(BadDisk, AReadOnlySaveStopsTheGameWithOneClearLine) {
+  for (const char* path : {"", "preferences.db"}) {
+    SCOPED_TRACE(path);
+    const auto setWritable = [&](std::filesystem::perm_options option) {
+      permissions(config.dataDir / path, std::filesystem::perms::owner_write, option);
+    };
+    std::vector<std::string> command{Testing::ProgramPath("playtest"), "--data-dir", config.dataDir, "-"};
+    // File modes bind root only once it has given up this right.
+    if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
+
+    setWritable(std::filesystem::perm_options::remove);
+    Testing::ChildProcess game(command, "start");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(Text::Split(Text::Trim(game.Log()), '\n'),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(config.dataDir.string()),
+                                                    testing::HasSubstr("Permission denied"))));
+    setWritable(std::filesystem::perm_options::add);
+  }
+  Relaunch();
+  Play("until Park");
+  EXPECT_EQ(State()["levels"], keptState["levels"]);
+}
+
+}  // namespace
+}  // namespace Vantoly

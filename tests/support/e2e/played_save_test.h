@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/economy/money.h"
+#include "support/e2e/game_test.h"
+
+namespace Testing {
+
+/// A test that starts, again and again, from one save with something to lose.
+class PlayedSaveTest : public GameTest {
+ protected:
+  /// Plays from a fresh install to a little way into the second park, quits with no money, and keeps the data folder.
+  void PlayAndKeepSave();
+  /// Makes `dataDir` a copy of the kept folder.
+  void RestoreSave(const std::filesystem::path& dataDir) const;
+
+  /// Expects the park that `after` describes to be that of `before`, with no level lower. Both are `State()`s.
+  static void ExpectNoLevelLost(const Engine::Json& before, const Engine::Json& after);
+  [[nodiscard]] static Vantoly::Money MoneyIn(const Engine::Json& state);
+
+  const std::filesystem::path keptSave = folder.Path() / "kept";
+  Engine::Json keptState;
+  Vantoly::Money nextAscendCost;
+};
+
+}  // namespace Testing
