@@ -39,6 +39,16 @@ bool IsFileTime(std::int64_t ticks) {
   return ticks >= 0 && ticks <= DateTime::Max().WithKind(DateTimeKind::Utc).ToFileTimeUtc();
 }
 
+/// A reply that waited for the game to come back from the background tells the time at which it left.
+Task<HttpResponse> SendUntilFresh(OwnedBy /*owner*/, HttpRequest request) {
+  constexpr double kStaleAfterSeconds = 60;
+  while (true) {
+    const double sentAt = Time::Real();
+    HttpResponse response = co_await SendHttp(request);
+    if (!response.Succeeded() || Time::Real() - sentAt < kStaleAfterSeconds) co_return response;
+  }
+}
+
 }  // namespace
 
 Signal<>& OnlineDateService::OnlineTimeUpdateStartedEvent() { return Slot<Notifications>().started; }
@@ -125,11 +135,11 @@ Task<std::optional<std::string>> OnlineDateService::GetDateFromResponseHeader() 
   HttpRequest request = HttpRequest::Get(_onlineDateSettings->OnlineCheckUrl());
   request.timeoutSeconds = std::trunc(_onlineDateSettings->UpdateClockTimeout());
 
-  HttpResponse response = co_await SendHttp(request);
+  HttpResponse response = co_await SendUntilFresh(this, request);
   for (int retry = 0; !response.Succeeded(); ++retry) {
     if (retry >= _onlineDateSettings->OnlineCheckRetryCount()) co_return std::nullopt;
     co_await RealSeconds(_onlineDateSettings->DelayBetweenRetries() / 1000.0);
-    response = co_await SendHttp(request);
+    response = co_await SendUntilFresh(this, request);
   }
   if (!response.Header("Date")) throw std::runtime_error("The reply of " + request.url + " has no \"Date\" header.");
   co_return response.Header("Date");

@@ -1,5 +1,6 @@
 #include "engine/platform/virtual_platform.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/runtime.h"
@@ -11,6 +12,15 @@ using Seconds = std::chrono::duration<double>;
 
 void VirtualPlatform::Advance(double seconds) {
   _elapsed = _elapsed.load() + std::chrono::ceil<std::chrono::nanoseconds>(Seconds(seconds));
+}
+
+void VirtualPlatform::AdvanceAfterRequests(double seconds) {
+  constexpr double kLongestWaitSeconds = 10;  // for a request that has no time-out
+  const auto end = std::chrono::steady_clock::now() + Seconds(std::min(seconds, kLongestWaitSeconds));
+  while (_requestsInFlight > 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  Advance(seconds);
 }
 
 void VirtualPlatform::SetWallClock(std::chrono::system_clock::time_point now) {
@@ -26,12 +36,8 @@ std::chrono::system_clock::time_point VirtualPlatform::WallClock() const {
 void VirtualPlatform::WaitForNextFrame(double frameSeconds) {
   if (forcedFrameSeconds > 0) frameSeconds = forcedFrameSeconds;
 
-  const auto frameEnd = std::chrono::steady_clock::now() + Seconds(frameSeconds);
-  while (_requestsInFlight > 0 && std::chrono::steady_clock::now() < frameEnd) {
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-  }
   Runtime::Current().Workers().WaitUntilIdle();  // so that a job ends in the same frame on every run
-  Advance(frameSeconds);
+  AdvanceAfterRequests(frameSeconds);
 }
 
 }  // namespace Engine

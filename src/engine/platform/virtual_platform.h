@@ -20,6 +20,8 @@ class VirtualPlatform final : public Platform {
   void Send(PlatformEvent event) { _events.push_back(std::move(event)); }
   /// Lets real and wall time pass without a frame.
   void Advance(double seconds);
+  /// The same once the requests in flight are answered, so that a server on this clock gets each when it was sent.
+  void AdvanceAfterRequests(double seconds);
   /// Changes the device's calendar clock, as its user might.
   void SetWallClock(std::chrono::system_clock::time_point now);
   /// Counts real time from 0 again, as for a new process.

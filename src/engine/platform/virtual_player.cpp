@@ -54,7 +54,7 @@ void VirtualPlayer::ComeBack() { Send({.type = PlatformEvent::Type::Foreground})
 
 void VirtualPlayer::StayAway(double seconds) {
   GoToBackground();
-  _platform.Advance(seconds);
+  _platform.AdvanceAfterRequests(seconds);
   ComeBack();
 }
 

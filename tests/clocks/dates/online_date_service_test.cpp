@@ -72,6 +72,19 @@ TEST_F(OnlineDateServiceTest, FollowsTheServerAndKeepsToItWhenThatGoesAway) {
   EXPECT_NEAR(UtcLead(), lead, 0.002);
 }
 
+TEST_F(OnlineDateServiceTest, AReplyThatWaitedOutAnAbsenceIsNotBelieved) {
+  ServeDate(kServerDate);
+  StartServices();
+  const Task<> update = Clock().UpdateRealTime();
+  GoToBackground();
+  platform.AdvanceAfterRequests(kDay);
+  ServeDate("Wed, 04 Mar 2026 12:00:00 GMT");
+  ComeBack();
+
+  Await(update);
+  EXPECT_NEAR(UtcLead(), kDay, 10);
+}
+
 TEST_F(OnlineDateServiceTest, AnOfflineRunResumesFromTheLastDateReachedAndNotFromTheDevice) {
   ServeDate(kServerDate);
   StartServices();

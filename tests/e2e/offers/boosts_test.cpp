@@ -15,6 +15,7 @@
 #include "game/offers/boosts/x2_popup_manager.h"
 #include "game/park/ascend_controller.h"
 #include "game/sound/sound_manager.h"
+#include "game/visitors/crowd_behaviour.h"
 #include "game/visitors/crowd_controller.h"
 #include "support/e2e/offers_test.h"
 
@@ -81,10 +82,20 @@ TEST_F(Boosts, ABigBusFloodsTheLaneAndOpenGatesTakeTheCrowdInUntilItDrains) {
   RunSeconds(1.5);
   EXPECT_EQ(entry.GetMaxWaitersInLanes(), 10);
   ASSERT_GT(entry.GetNbLaneByIndex(0), 1);
-  Game().BusController().Reset();
-  // The last move-up can leave a visitor standing until the next bus, and here none comes.
-  EXPECT_TRUE(RunUntil([&] { return entry.GetNbLaneByIndex(0) <= 1; }, 120));
   EXPECT_TRUE(RunUntil([&] { return leaf.Forward().z > 0.99f; })) << "the leaves have shut";
+
+  // The buses go on, as it can take a newcomer's admission to move the last of a queue up.
+  auto queue = CrowdController::Instance()->GetSpawnedCrowdBehaviours();
+  const auto isThrough = [](const Ref<CrowdBehaviour>& visitor) {
+    return visitor->GetAction() != CrowdActionType::GOTO_LANE && visitor->GetAction() != CrowdActionType::IN_LANE;
+  };
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        std::erase_if(queue, isThrough);
+        return queue.empty();
+      },
+      120));
+  EXPECT_LE(entry.GetNbLaneByIndex(0), 10);
 }
 
 TEST_F(Boosts, TheVipsBoatOpensTheOfferAndTheAmountShownIsPaid) {
