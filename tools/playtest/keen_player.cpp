@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -40,6 +42,11 @@ std::vector<std::string> WayToBuy(const Line& line) {
   return {};
 }
 
+/// By the clock, so that a script of short `autoplay` lines does the rounds too.
+double NextShopRound() {
+  return (std::floor(Time::Real() / ParkModel::kShopRoundSeconds) + 1) * ParkModel::kShopRoundSeconds;
+}
+
 Vec2 ScreenSize() { return GetPlatform().Screen().size; }
 
 }  // namespace
@@ -47,7 +54,7 @@ Vec2 ScreenSize() { return GetPlatform().Screen().size; }
 KeenPlayer::KeenPlayer(Player& player, bool takesOffers)
     : _player(player),
       _park(IdleFeaturesLevelsPricesScriptable::Instance()),
-      _nextShopRound(Time::Real() + ParkModel::kShopRoundSeconds),
+      _nextShopRound(NextShopRound()),
       _takesOffers(takesOffers) {}
 
 void KeenPlayer::Play(double seconds) {
@@ -78,7 +85,7 @@ void KeenPlayer::Ascend() {
 }
 
 void KeenPlayer::CollectShops() {
-  _nextShopRound = Time::Real() + ParkModel::kShopRoundSeconds;
+  _nextShopRound = NextShopRound();
   for (const Ref<ShopBehaviour> shop : Scenes().FindAll<ShopBehaviour>()) {
     for (int drags = 0; drags < kMaxDrags && IsInFreePark() && !_player.TryTap(shop->Object().Name()); ++drags) {
       const Vec2 pixel = Camera::Main()->WorldToScreen(shop->Object().Position());
