@@ -1,80 +1,122 @@
 #include <benchmark/benchmark.h>
-
-#include <chrono>
+#include <fmt/format.h>
 
 #include "engine/platform/display.h"
-#include "engine/world/camera.h"
-#include "game/entry/entry_queue.h"
-#include "game/entry/entry_queue_controller.h"
-#include "game/park/park_size.h"
-#include "game/visitors/crowd_controller.h"
-#include "support/game/park_test.h"
+#include "game/camera/player_controller.h"
+#include "game/economy/currency_controller.h"
+#include "game/economy/idle_features_levels_prices_scriptable.h"
+#include "game/park/game_controller.h"
+#include "playtest/targets.h"
+#include "support/blocking_calls.h"
+#include "support/frame_times.h"
+#include "support/full_park.h"
 
-namespace Vantoly {
+namespace Bench {
 namespace {
 
-/// The last park with everything bought, kept at a number of visitors by arrivals on top of the buses'.
-class FullPark final : public Testing::ParkTest {
- public:
-  explicit FullPark(int64_t visitors) : _visitors(visitors) {
-    SaveFullPark(kLastAscend);
-    SaveLevel("capacity", 0);
-    OpenPark();
-    Game().EntryQueueController().EntryQueue().ActivateQuickLanes(true);
-    RunSeconds(2);
-    for (int frame = 0; frame < 90 * 60; ++frame) RunFrame();  // until they have spread over the park
-  }
+using namespace Vantoly;
 
-  void RunFrame() {
-    if (++_frame % 4 == 0 && Visitors() < _visitors) CrowdController::Instance()->SpawnCrowdBehaviours();
-    RunFrames();
-  }
-
-  [[nodiscard]] static int64_t Visitors() {
-    return std::ssize(CrowdController::Instance()->GetSpawnedCrowdBehaviours());
-  }
-
- private:
-  void TestBody() override {}
-
-  int64_t _visitors;
-  int _frame = 0;
-};
-
+/// The argument is the number of visitors.
 void FullParkFrame(benchmark::State& state) {
-  FullPark park(state.range());
-  std::vector<double> milliseconds;
-  for ([[maybe_unused]] auto iteration : state) {
-    const auto start = std::chrono::steady_clock::now();
-    park.RunFrame();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::ranges::sort(milliseconds);
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-  state.counters["visitors"] = static_cast<double>(FullPark::Visitors());
-}
-BENCHMARK(FullParkFrame)->Arg(150)->Arg(300)->Arg(600)->Iterations(3600)->Unit(benchmark::kMillisecond);
+  FullPark park;
+  FullPark::SaveLevel("capacity", 0);  // or the buses alone would bring more than the smallest crowd
+  park.Open(static_cast<int>(state.range()));
 
-/// The arguments are the visitors, and the camera's size: as the game starts, and zoomed right out.
-void FullParkFrameDrawn(benchmark::State& state) {
-  FullPark park(state.range(0));
-  Camera::Main()->SetOrthographicSize(static_cast<float>(state.range(1)));
+  auto times = FrameTimes::OfMainThread();
+  for ([[maybe_unused]] auto iteration : state) times.Time([&] { park.RunFrames(); });
+  times.Report(state);
+  state.counters["visitors"] = FullPark::Visitors();
+}
+BENCHMARK(FullParkFrame)->Arg(150)->Arg(300)->Arg(FullPark::kMostVisitors)->Iterations(3600);
+
+/// Holds the button until the levels stop coming, at a tier's celebration or at the last level.
+void HoldUpgrade(FullPark& park, int animal, const IdleFeature& feature, FrameTimes& times) {
+  constexpr int kFramesToGiveUp = 30;
+  park.Play("start");
+  park.player.WaitAndTap("OpenAnimals");
+  park.player.WaitAndTap(fmt::format("ShowAnimal{}", animal));
+  park.RunSeconds(1);
+
+  const Vec2 button = Playtest::FindTarget("UpgradeEnclosure").value();
+  times.Time([&] { park.Press(button); });
+  for (int idleFrames = 0; idleFrames < kFramesToGiveUp;) {
+    const int level = feature.CurrentLevelIndex();
+    times.Time([&] { park.RunFrames(); });
+    idleFrames = feature.CurrentLevelIndex() == level ? idleFrames + 1 : 0;
+  }
+  park.Release();
+}
+
+/// Takes a few animals from their first level to their last.
+void FullParkUpgradeHeld(benchmark::State& state) {
+  FullPark park;
+  for (int i = 0; i < state.max_iterations; ++i) FullPark::SaveLevel(fmt::format("Animal{}", i), 0);
+  park.Open(FullPark::kMostVisitors);
+  GameController::Instance()->CurrencyController().Gain(Money::Pow(10, 30));
+  const auto& animals = IdleFeaturesLevelsPricesScriptable::Instance().GetCategoryFeatures("animals");
+
+  auto times = FrameTimes::OfMainThread();
+  const BlockingCalls calls;
+  int animal = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    while (animals[animal].HasNextLevel()) HoldUpgrade(park, animal, animals[animal], times);
+    state.counters["upgrades"] += animals[animal++].CurrentLevelIndex();
+  }
+  times.Report(state);
+  calls.Report(state);
+}
+BENCHMARK(FullParkUpgradeHeld)->Iterations(4);
+
+/// What the fingers do ahead of a frame.
+using Gesture = void (*)(FullPark& park, int frame);
+
+void Near(FullPark& /*park*/, int /*frame*/) {}
+
+void ZoomedOut(FullPark& /*park*/, int /*frame*/) { GameController::Instance()->PlayerController().Zoom(-100); }
+
+/// Brisk strokes of half a second: three up, three to the left, and the same way back.
+void Dragging(FullPark& park, int frame) {
+  constexpr int kStrokeFrames = 15;
+  constexpr Vec2 kStrokes[] = {{0, -300}, {-250, 0}, {0, 300}, {250, 0}};
+  using enum PlatformEvent::Type;
+  const int step = frame % kStrokeFrames;
+  const Vec2 stroke = kStrokes[frame / kStrokeFrames / 3 % std::size(kStrokes)];
+  const Vec2 finger =
+      Vec2(park.platform.screen.size) / 2.0f + stroke * (static_cast<float>(step) / kStrokeFrames - 0.5f);
+  park.platform.Send({.type = step == 0                   ? FingerDown
+                              : step == kStrokeFrames - 1 ? FingerUp
+                                                          : FingerMove,
+                      .position = finger});
+}
+
+/// Two notches of the wheel every second, out and in by turns.
+void Zooming(FullPark& park, int frame) {
+  if (frame % 30 != 0) return;
+  park.platform.Send({.type = PlatformEvent::Type::Pinch, .pinchPixels = frame % 60 == 0 ? -120.0f : 120.0f});
+}
+
+/// With the HUD, at 540x960. The argument is the number of visitors, or 0 for those that the buses bring.
+void FullParkDrawn(benchmark::State& state, Gesture gesture) {
+  FullPark park;
+  park.Open(static_cast<int>(state.range()));
+  park.platform.forcedFrameSeconds = 1.0 / 30;
+  int frame = 0;
   const auto drawFrame = [&] {
-    park.RunFrame();
+    gesture(park, frame++);
+    park.RunFrames();
     GetDisplay().DrawLiveFrame();
   };
-  for (int frame = 0; frame < 60; ++frame) drawFrame();  // the shaders and the first tiles are not what is measured
+  while (frame < 40) drawFrame();  // the shaders and the first tiles belong to the launch
 
-  for ([[maybe_unused]] auto iteration : state) drawFrame();
-  state.counters["drawCalls"] = GetDisplay().LastFrame().drawCalls;
-  state.counters["triangles"] = GetDisplay().LastFrame().triangles;
-  state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+  auto times = FrameTimes::OfDrawing();
+  for ([[maybe_unused]] auto iteration : state) times.Time(drawFrame);
+  times.Report(state);
+  state.counters["visitors"] = FullPark::Visitors();
 }
-BENCHMARK(FullParkFrameDrawn)
-    ->ArgsProduct({{300, 600}, {17, 30}})
-    ->Iterations(120)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullParkDrawn, Near, Near)->Arg(0)->Arg(FullPark::kMostVisitors)->Iterations(90);
+BENCHMARK_CAPTURE(FullParkDrawn, ZoomedOut, ZoomedOut)->Arg(0)->Arg(FullPark::kMostVisitors)->Iterations(90);
+BENCHMARK_CAPTURE(FullParkDrawn, Dragging, Dragging)->Arg(0)->Iterations(180);
+BENCHMARK_CAPTURE(FullParkDrawn, Zooming, Zooming)->Arg(0)->Iterations(120);
 
 }  // namespace
-}  // namespace Vantoly
+}  // namespace Bench

@@ -54,6 +54,11 @@ std::vector<Request> Backend::Requests(std::string_view pathPiece) const {
   return requests;
 }
 
+void Backend::ForgetRequests() {
+  const std::scoped_lock lock(_mutex);
+  _requests.clear();
+}
+
 Json Backend::State(const std::string& name) {
   const std::scoped_lock lock(_mutex);
   return _site.State(name);

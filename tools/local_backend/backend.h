@@ -40,6 +40,7 @@ class Backend {
 
   /// The latest requests whose path contains `pathPiece`, oldest first and answered or not.
   [[nodiscard]] std::vector<Request> Requests(std::string_view pathPiece = {}) const;
+  void ForgetRequests();
   /// A copy of a kept document: see `Site::State`.
   [[nodiscard]] Json State(const std::string& name);
   /// Changes the state or adds routes, between two requests.

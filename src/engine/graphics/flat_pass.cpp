@@ -23,6 +23,9 @@ in vec4 vColor;
 out vec4 result;
 void main() { result = texture(picture, vUv) * vec4(vColor.rgb * vColor.a, vColor.a); })";
 
+/// A picture goes up a strip at a time, which spares a second copy of a whole atlas page.
+constexpr int kStripRows = 16;
+
 /// Colours go up multiplied by their alpha, so that filtering does not draw dark fringes.
 void UploadBlock(const Image& image, PixelRect area) {
   Image block = image.Cropped(area);
@@ -76,7 +79,10 @@ void FlatPass::BindUpToDate(const std::shared_ptr<const Texture>& texture) {
     found = _textures.insert_or_assign(texture, std::move(fresh)).first;
   }
   Gl::BindTexture(0, found->second.object);
-  if (!changes.IsEmpty()) UploadBlock(image, changes);
+  if (changes.IsEmpty()) return;
+  for (int row = 0; row < changes.height; row += kStripRows) {
+    UploadBlock(image, {changes.x, changes.y + row, changes.width, std::min(kStripRows, changes.height - row)});
+  }
 }
 
 }  // namespace Engine

@@ -24,6 +24,13 @@ void NavAgent::Teleport(Vec3 position) {
   Object().SetPosition(position);
 }
 
+Vec3 NavAgent::Position() const {
+  const Vec3 local = Object().LocalPosition();
+  if (!Object().Parent()) return local;
+  const Mat4& toWorld = Object().Parent()->LocalToWorld();
+  return toWorld[0] * local.x + toWorld[1] * local.y + toWorld[2] * local.z + toWorld[3];
+}
+
 void NavAgent::OnEnable() {
   Slot<Navigation>().agents.Add(*this);
   RequestPath();
@@ -55,7 +62,7 @@ void NavAgent::Follow(NavPath path) {
   _path = std::move(path);
   _nextCorner = 0;
   _remainingDistance = 0;
-  Vec3 from = Object().Position();
+  Vec3 from = Position();
   for (const Vec3& corner : _path.corners) _remainingDistance += glm::distance(std::exchange(from, corner), corner);
 }
 
@@ -72,7 +79,7 @@ void NavAgent::Walk(float seconds) {
 
   float stride = _currentSpeed * seconds;
   _remainingDistance = std::max(0.0f, _remainingDistance - stride);
-  Vec3 position = Object().Position();
+  Vec3 position = Position();
   for (; _nextCorner < _path.corners.size(); ++_nextCorner) {
     const Vec3 leg = _path.corners[_nextCorner] - position;
     const float length = glm::length(leg);

@@ -20,6 +20,8 @@ class NavAgent final : public Component {
   /// Puts it there at once, standing still and without a destination.
   void Teleport(Vec3 position);
 
+  /// Its object's position, found without bringing the object's matrix up to date, which is dear for a whole crowd.
+  [[nodiscard]] Vec3 Position() const;
   /// Of the last path found; `Complete` while it has none.
   [[nodiscard]] PathStatus GetPathStatus() const { return _path.status; }
   [[nodiscard]] bool IsPathPending() const { return _isPathPending; }

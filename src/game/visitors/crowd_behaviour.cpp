@@ -95,13 +95,13 @@ void CrowdBehaviour::EnterOnArrival(CrowdActionType action) {
 
 bool CrowdBehaviour::CanNextDestination() const {
   return _agent->GetPathStatus() == PathStatus::Complete &&
-         glm::distance(Object().Position(), _currentDestination) < kArrivalDistance;
+         glm::distance(_agent->Position(), _currentDestination) < kArrivalDistance;
 }
 
 void CrowdBehaviour::WatchEnclos() {
   _agent->autoBraking = true;
   _agent->updatesRotation = false;
-  const Vec3 toEnclos = _enclosToWatchPosition - Object().Position();
+  const Vec3 toEnclos = _enclosToWatchPosition - _agent->Position();
   Object().SetRotation(glm::angleAxis(std::atan2(toEnclos.x, toEnclos.z), Vec3(0, 1, 0)));
 
   if (std::exchange(_canLove, false) && OneIn(30)) _loveObject->SetActive(true);
@@ -148,7 +148,7 @@ void CrowdBehaviour::NoPlace() {
   } else {
     _spawned = false;
     _currentAction = NOTHING;
-    _exitDestination = std::exchange(_currentDestination, Object().Position());
+    _exitDestination = std::exchange(_currentDestination, _agent->Position());
     _agent->Teleport(_currentDestination);  // it has to stand on its destination when it tries again
   }
   _hadWait = _noPlace = true;

@@ -50,7 +50,8 @@ void KeyFileBuffer::MarkDirty(const std::string& key) {
 }
 
 void KeyFileBuffer::Forget(const std::string& key) {
-  const std::scoped_lock lock(_flushLock, _memoryLock);
+  std::unique_lock lock(_memoryLock);
+  _writeEnded.wait(lock, [&] { return _keyBeingWritten != key; });
   _memoryCache.erase(key);
   std::erase(_dirtyKeys, key);
 }
@@ -69,12 +70,27 @@ std::vector<std::string> KeyFileBuffer::Flush() {
 
   std::vector<std::string> failures;
   for (const std::string& key : keys) {
-    if (auto failure = _folder.Write(key, Find(key).value())) {
+    if (auto failure = WriteOne(key)) {
       failures.push_back(std::move(*failure));
       MarkDirty(key);
     }
   }
   return failures;
+}
+
+std::optional<std::string> KeyFileBuffer::WriteOne(const std::string& key) {
+  std::unique_lock memory(_memoryLock);
+  const auto found = _memoryCache.find(key);
+  if (found == _memoryCache.end()) return std::nullopt;
+  const std::string text = found->second;
+  _keyBeingWritten = key;
+  memory.unlock();
+
+  auto failure = _folder.Write(key, text);
+  memory.lock();
+  _keyBeingWritten.reset();
+  _writeEnded.notify_all();
+  return failure;
 }
 
 }  // namespace Tarnic::DataCacheLocalNS

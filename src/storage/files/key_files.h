@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -34,7 +35,7 @@ class KeyFileBuffer {
   void Remember(const std::string& key, std::string text);
   /// Keeps a text that is still to be written.
   void Change(const std::string& key, std::string text);
-  /// These wait for a running flush, so that it cannot bring a file back that is deleted afterwards.
+  /// These wait for a write of what they forget, so that it cannot bring a file back that is deleted afterwards.
   void Forget(const std::string& key);
   void ForgetAll();
 
@@ -43,12 +44,16 @@ class KeyFileBuffer {
 
  private:
   void MarkDirty(const std::string& key);
+  /// Nothing when the key was written, or has been forgotten meanwhile.
+  [[nodiscard]] std::optional<std::string> WriteOne(const std::string& key);
 
   const KeyFolder _folder;
   std::mutex _flushLock;  // held for a whole flush, and taken before `_memoryLock`
   mutable std::mutex _memoryLock;
   std::unordered_map<std::string, std::string> _memoryCache;
   std::vector<std::string> _dirtyKeys;
+  std::optional<std::string> _keyBeingWritten;
+  std::condition_variable _writeEnded;
 };
 
 }  // namespace Tarnic::DataCacheLocalNS

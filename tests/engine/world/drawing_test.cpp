@@ -105,7 +105,12 @@ TEST_F(DrawingTest, ADragCostsNoSceneryAndAZoomEndsSharp) {
   EXPECT_THAT(At({1, 1, 0}), Shows(kRed));
 
   const Image stretched = shot;
-  for (int frame = 0; frame < 12; ++frame) ShootLive();
+  constexpr int kCallsPerTile = 2;
+  const int plainCalls = GetDisplay().LastFrame().drawCalls;
+  for (int frame = 0; frame < 20; ++frame) {
+    ShootLive();
+    EXPECT_LE(GetDisplay().LastFrame().drawCalls, plainCalls + kCallsPerTile) << "one tile a frame, and no stall";
+  }
   const Image rested = shot;
   EXPECT_GT(CountDifferent(stretched, Shoot()), 0);
   EXPECT_EQ(CountDifferent(rested, shot), 0);

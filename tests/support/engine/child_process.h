@@ -27,6 +27,7 @@ class ChildProcess {
   /// Its standard error so far.
   [[nodiscard]] std::string Log() const;
 
+  [[nodiscard]] pid_t Id() const { return _process; }
   void Signal(int signal) const;
   /// Its exit status, or 128 plus the signal that ended it.
   int Wait();

@@ -59,6 +59,7 @@ bool Sees(const WorldView& view, const MeshBounds& box) { return view.Sees(box.C
 
 MergedScenery::MergedScenery(std::span<const Scenery::Piece> pieces, const Mat4& localToWorld) {
   std::map<std::array<int, 3>, std::vector<SceneryVertex>> cells;
+  auto cell = cells.end();  // a triangle mostly lies in the cell of the one before
   for (const Scenery::Piece& piece : pieces) {
     const Mat4 toWorld = localToWorld * piece.placement;
     const float volume = glm::determinant(glm::mat3(toWorld));
@@ -69,12 +70,14 @@ MergedScenery::MergedScenery(std::span<const Scenery::Piece> pieces, const Mat4&
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
       Triangle triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
       if (volume < 0) std::swap(triangle[1], triangle[2]);  // a mirror turns faces inside out
-      std::vector<SceneryVertex>& cell = cells[CellOf(triangle)];
-      cell.insert(cell.end(), triangle.begin(), triangle.end());
+      const std::array<int, 3> key = CellOf(triangle);
+      if (cell == cells.end() || cell->first != key) cell = cells.try_emplace(key).first;
+      cell->second.insert(cell->second.end(), triangle.begin(), triangle.end());
     }
   }
 
-  for (auto& [cell, vertices] : cells) {
+  _chunks.reserve(cells.size());
+  for (auto& [key, vertices] : cells) {
     const MeshBounds reach = ReachOf(vertices);
     _chunks.push_back({std::move(vertices), reach});
   }

@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 constexpr int kTileSide = SceneryPainter::kTileSide;
-/// During a zoom the tiles are stretched, up to this much either way, and painted anew once it has rested.
+/// During a zoom the tiles are stretched, up to this much either way, and painted anew, one a frame, once it rests.
 constexpr float kLargestStretch = 1.7f;
 constexpr int kFramesToRest = 10;
 /// Tiles this far around the screen are painted ahead of a drag, one a frame, and this far around it are kept.
@@ -49,12 +49,17 @@ void SceneryPass::Prepare(const WorldView& view, Color background, FrameKind kin
   FollowCamera(view, background, kind);
   FollowScenery();
 
-  const std::vector<TileIndex> kept = TilesAround(view, kTilesKept);
-  std::erase_if(_tiles, [&](const auto& tile) { return !Contains(kept, tile.first); });
+  const std::vector<TileIndex> kept = _shown.TilesAround(view, kTilesKept);
+  std::erase_if(_shown.tiles, [&](const auto& tile) { return !Contains(kept, tile.first); });
 
-  const int painted = PaintMissing(TilesAround(view, 0), INT_MAX);
+  const int painted = PaintMissing(_shown, _shown.TilesAround(view, 0), INT_MAX);
   const bool hasTimeToSpare = kind == FrameKind::Live && painted == 0 && _framesAtThisZoom >= kFramesToRest;
-  if (hasTimeToSpare) PaintMissing(TilesAround(view, kTilesAhead), 1);
+  if (!hasTimeToSpare) return;
+  if (_shown.grid.pixelsPerUnit != view.pixelsPerUnit) {
+    Sharpen(view);
+  } else {
+    PaintMissing(_shown, _shown.TilesAround(view, kTilesAhead), 1);
+  }
 }
 
 void SceneryPass::Draw(const WorldView& view) const {
@@ -63,12 +68,12 @@ void SceneryPass::Draw(const WorldView& view) const {
   _program.Use();
   glBindVertexArray(_noVertices.Name());
 
-  const float side = kTileSide * (view.pixelsPerUnit / _grid.pixelsPerUnit);
+  const float side = _shown.TileSideIn(view);
   const auto toClip = [&](int x, int y) {
     return (Vec2(x, y) * side - Vec2(view.origin)) / Vec2(view.size) * 2.0f - 1.0f;
   };
-  for (const auto& [x, y] : TilesAround(view, 0)) {
-    const Gl::Target& tile = _tiles.at({x, y});
+  for (const auto& [x, y] : _shown.TilesAround(view, 0)) {
+    const Gl::Target& tile = _shown.tiles.at({x, y});
     Gl::BindTexture(0, tile.ColorTexture());
     Gl::BindTexture(1, tile.DepthTexture());
     _program.Set("corners", Vec4(toClip(x, y), toClip(x + 1, y + 1)));
@@ -81,13 +86,14 @@ void SceneryPass::FollowCamera(const WorldView& view, Color background, FrameKin
   const bool isZooming = std::exchange(_latestPixelsPerUnit, view.pixelsPerUnit) != view.pixelsPerUnit;
   _framesAtThisZoom = isZooming ? 0 : std::min(_framesAtThisZoom + 1, kFramesToRest);
 
-  const bool mayStretch = kind == FrameKind::Live && _framesAtThisZoom < kFramesToRest;
-  const auto [smaller, larger] = std::minmax(view.pixelsPerUnit, _grid.pixelsPerUnit);
-  const bool fitsZoom = larger <= smaller * (mayStretch ? kLargestStretch : 1);
-  if (fitsZoom && view.forward == _grid.forward && view.up == _grid.up && background == _background) return;
+  const WorldView& grid = _shown.grid;
+  const auto [smaller, larger] = std::minmax(view.pixelsPerUnit, grid.pixelsPerUnit);
+  const bool fitsZoom = larger <= smaller * (kind == FrameKind::Live ? kLargestStretch : 1);
+  const bool fits = fitsZoom && view.forward == grid.forward && view.up == grid.up && background == _background;
+  if (isZooming || !fits) _sharper = {.grid = view};
+  if (fits) return;
 
-  _tiles.clear();
-  _grid = view;
+  _shown = {.grid = view};
   _background = background;
 }
 
@@ -99,7 +105,9 @@ void SceneryPass::FollowScenery() {
   const auto dropTilesOfMissing = [this](const SceneryList& from, const SceneryList& in) {
     for (const auto& merged : from) {
       if (Contains(in, merged)) continue;
-      std::erase_if(_tiles, [&](const auto& tile) { return merged->Affects(ViewOf(tile.first)); });
+      for (Sheet* sheet : {&_shown, &_sharper}) {
+        std::erase_if(sheet->tiles, [&](const auto& tile) { return merged->Affects(sheet->ViewOf(tile.first)); });
+      }
     }
   };
   dropTilesOfMissing(_scenery, current);
@@ -107,18 +115,27 @@ void SceneryPass::FollowScenery() {
   _scenery = std::move(current);
 }
 
-int SceneryPass::PaintMissing(const std::vector<TileIndex>& wanted, int atMost) {
+void SceneryPass::Sharpen(const WorldView& view) {
+  const std::vector<TileIndex> wanted = _sharper.TilesAround(view, 0);
+  if (PaintMissing(_sharper, wanted, 1) == 0) _shown = std::exchange(_sharper, {.grid = view});
+}
+
+int SceneryPass::PaintMissing(Sheet& sheet, const std::vector<TileIndex>& wanted, int atMost) {
   int painted = 0;
   for (const TileIndex& index : wanted) {
-    if (painted == atMost || _tiles.contains(index)) continue;
-    _tiles.emplace(index, _painter.Paint(_scenery, ViewOf(index), _background));
+    if (painted == atMost || sheet.tiles.contains(index)) continue;
+    sheet.tiles.emplace(index, _painter.Paint(_scenery, sheet.ViewOf(index), _background));
     ++painted;
   }
   return painted;
 }
 
-std::vector<SceneryPass::TileIndex> SceneryPass::TilesAround(const WorldView& view, int margin) const {
-  const float side = kTileSide * (view.pixelsPerUnit / _grid.pixelsPerUnit);
+float SceneryPass::Sheet::TileSideIn(const WorldView& view) const {
+  return kTileSide * (view.pixelsPerUnit / grid.pixelsPerUnit);
+}
+
+std::vector<SceneryPass::TileIndex> SceneryPass::Sheet::TilesAround(const WorldView& view, int margin) const {
+  const float side = TileSideIn(view);
   const glm::ivec2 first = glm::ivec2(glm::floor(Vec2(view.origin) / side)) - margin;
   const glm::ivec2 end = glm::ivec2(glm::ceil(Vec2(view.origin + view.size) / side)) + margin;
 
@@ -129,8 +146,8 @@ std::vector<SceneryPass::TileIndex> SceneryPass::TilesAround(const WorldView& vi
   return indices;
 }
 
-WorldView SceneryPass::ViewOf(TileIndex index) const {
-  WorldView view = _grid;
+WorldView SceneryPass::Sheet::ViewOf(TileIndex index) const {
+  WorldView view = grid;
   view.origin = glm::ivec2(index.first, index.second) * kTileSide;
   view.size = glm::ivec2(kTileSide);
   return view;

@@ -24,22 +24,33 @@ class SceneryPass {
  private:
   using TileIndex = std::pair<int, int>;
 
+  /// The tiles of one zoom.
+  struct Sheet {
+    [[nodiscard]] float TileSideIn(const WorldView& view) const;
+    [[nodiscard]] std::vector<TileIndex> TilesAround(const WorldView& view, int margin) const;
+    [[nodiscard]] WorldView ViewOf(TileIndex index) const;
+
+    WorldView grid;
+    std::map<TileIndex, Gl::Target> tiles;
+  };
+
   void FollowCamera(const WorldView& view, Color background, FrameKind kind);
   void FollowScenery();
+  /// Paints one more tile at the view's own zoom, and shows those tiles once they fill the view.
+  void Sharpen(const WorldView& view);
   /// Answers how many it painted.
-  int PaintMissing(const std::vector<TileIndex>& wanted, int atMost);
-  [[nodiscard]] std::vector<TileIndex> TilesAround(const WorldView& view, int margin) const;
-  [[nodiscard]] WorldView ViewOf(TileIndex index) const;
+  int PaintMissing(Sheet& sheet, const std::vector<TileIndex>& wanted, int atMost);
 
   FrameStats& _stats;
   SceneryPainter _painter;
   Gl::Program _program;
   Gl::VertexArray _noVertices;
 
-  std::map<TileIndex, Gl::Target> _tiles;
+  Sheet _shown;
+  /// Takes over from a stretched sheet. Painted all in one frame, it would end each zoom with a stall.
+  Sheet _sharper;
   // What the tiles were painted from.
   SceneryList _scenery;
-  WorldView _grid;
   Color _background;
 
   float _latestPixelsPerUnit = 0;

@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-
 #include "analytics/analytics_service.h"
 #include "framework/services/services_manager.h"
 #include "game/economy/currency_controller.h"
@@ -11,6 +8,7 @@
 #include "reporting/tarnalytics/events_controllers.h"
 #include "support/backend/test_backend.h"
 #include "support/e2e/running_game.h"
+#include "support/frame_times.h"
 
 namespace Vantoly {
 namespace {
@@ -21,13 +19,6 @@ using Tarnic::Tarnalytics::TarnalyticsEventsController;
 
 /// How the back end treats the game while the batches wait.
 enum class Server { Down, Failing, Up };
-
-/// The virtual platform waits for the workers and the network, which a real frame does not.
-double MainThreadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// The whole game with its back end, just past the tutorial.
 class ReportingGame : public Testing::TestDevice, public Testing::RunningGame {
@@ -85,15 +76,9 @@ void HoldUpgradeWithBatchesWaiting(benchmark::State& state) {
 
   const int levelBefore = game.State()["levels"]["capacity"].AsInt();
   game.Press(Playtest::FindTarget("UpgradeCapacity").value());
-  std::vector<double> milliseconds;
-  for ([[maybe_unused]] auto iteration : state) {
-    const double start = MainThreadMilliseconds();
-    game.RunFrames();
-    milliseconds.push_back(MainThreadMilliseconds() - start);
-  }
-  std::ranges::sort(milliseconds);
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-  state.counters["worst_ms"] = milliseconds.back();
+  auto times = Bench::FrameTimes::OfMainThread();
+  for ([[maybe_unused]] auto iteration : state) times.Time([&] { game.RunFrames(); });
+  times.Report(state);
   state.counters["upgrades"] = game.State()["levels"]["capacity"].AsInt() - levelBefore;
   state.counters["requests"] = static_cast<double>(game.backend.Requests("user_event").size());
 }
