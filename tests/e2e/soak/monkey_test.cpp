@@ -65,13 +65,14 @@ class Monkey : public Testing::GameTest, public testing::WithParamInterface<Ramp
     EXPECT_THAT(errors, testing::IsEmpty());
   }
 
-  /// The staff's command SaveAuthToken blanks the player's token, and the requests that then fail must say so.
+  /// Two staff commands rightly end in an error: SaveAuthToken blanks the player's token, so that requests fail, and
+  /// ShowNotifs can be run before its service has started.
   void NoteIfAskedFor(const LogEntry& entry) {
-    const bool lacksToken =
-        Text::Contains(entry.message, "not logged in") || Text::Contains(entry.message, "not authenticated");
-    if (lacksToken && config.isStaffProgram && Preferences::Instance().FindString("TarnicAuthToken") == "") {
-      _askedFor.insert(entry.message);
-    }
+    if (!config.isStaffProgram) return;
+    const auto says = [&](std::string_view text) { return Text::Contains(entry.message, text); };
+    const bool isTokenBlank = (says("not logged in") || says("not authenticated")) &&
+                              Preferences::Instance().FindString("TarnicAuthToken") == "";
+    if (isTokenBlank || says("LocalNotificationsService', it's not initialized yet")) _askedFor.insert(entry.message);
   }
 
   std::optional<Testing::TestBackend> _backend;
