@@ -16,9 +16,9 @@ namespace {
 using namespace Engine;
 using namespace std::chrono_literals;
 
-/// The pause after the services; then the entry scene's delay, its three fills and its last delay. The first fill
-/// takes between 0.2 and 0.5 seconds, at random.
-constexpr double kFixedWaitSeconds = 2 + 0.5 + 0.35 + 0.3 + 0.2 + 0.5;
+/// The attribution bridge's first poll and the pause after the services; then the entry scene's delay, its three fills
+/// and its last delay. The first fill takes between 0.2 and 0.5 seconds, at random.
+constexpr double kFixedWaitSeconds = 0.25 + 2 + 0.5 + 0.35 + 0.3 + 0.2 + 0.5;
 
 /// Whether most of two pictures is the same.
 bool LooksLike(const Image& picture, const Image& other, glm::ivec2 size) {

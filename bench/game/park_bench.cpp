@@ -23,7 +23,7 @@ void FullParkFrame(benchmark::State& state) {
   park.Open(static_cast<int>(state.range()));
 
   auto times = FrameTimes::OfMainThread();
-  for ([[maybe_unused]] auto iteration : state) times.Time([&] { park.RunFrames(); });
+  for ([[maybe_unused]] auto iteration : state) times.Time(park.platform, [&] { park.RunFrames(); });
   times.Report(state);
   state.counters["visitors"] = FullPark::Visitors();
 }
@@ -38,10 +38,10 @@ void HoldUpgrade(FullPark& park, int animal, const IdleFeature& feature, FrameTi
   park.RunSeconds(1);
 
   const Vec2 button = Playtest::FindTarget("UpgradeEnclosure").value();
-  times.Time([&] { park.Press(button); });
+  times.Time(park.platform, [&] { park.Press(button); });
   for (int idleFrames = 0; idleFrames < kFramesToGiveUp;) {
     const int level = feature.CurrentLevelIndex();
-    times.Time([&] { park.RunFrames(); });
+    times.Time(park.platform, [&] { park.RunFrames(); });
     idleFrames = feature.CurrentLevelIndex() == level ? idleFrames + 1 : 0;
   }
   park.Release();
@@ -109,7 +109,7 @@ void FullParkDrawn(benchmark::State& state, Gesture gesture) {
   while (frame < 40) drawFrame();  // the shaders and the first tiles belong to the launch
 
   auto times = FrameTimes::OfDrawing();
-  for ([[maybe_unused]] auto iteration : state) times.Time(drawFrame);
+  for ([[maybe_unused]] auto iteration : state) times.Time(park.platform, drawFrame);
   times.Report(state);
   state.counters["visitors"] = FullPark::Visitors();
 }

@@ -77,7 +77,7 @@ void HoldUpgradeWithBatchesWaiting(benchmark::State& state) {
   const int levelBefore = game.State()["levels"]["capacity"].AsInt();
   game.Press(Playtest::FindTarget("UpgradeCapacity").value());
   auto times = Bench::FrameTimes::OfMainThread();
-  for ([[maybe_unused]] auto iteration : state) times.Time([&] { game.RunFrames(); });
+  for ([[maybe_unused]] auto iteration : state) times.Time(game.platform, [&] { game.RunFrames(); });
   times.Report(state);
   state.counters["upgrades"] = game.State()["levels"]["capacity"].AsInt() - levelBefore;
   state.counters["requests"] = static_cast<double>(game.backend.Requests("user_event").size());

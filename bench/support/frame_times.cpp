@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/platform/display.h"
 
@@ -13,10 +14,14 @@ double Milliseconds(clockid_t clock) {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-void FrameTimes::Time(const std::function<void()>& frame) {
+void FrameTimes::Time(Engine::VirtualPlatform& device, const std::function<void()>& frame) {
+  device.WaitForNextFrame(1.0 / 60);
+  const double frameSeconds =
+      std::exchange(device.forcedFrameSeconds, 1e-9);  // the frame's own wait is then over at once
   const double start = Milliseconds(_clock);
   frame();
   _milliseconds.push_back(Milliseconds(_clock) - start);
+  device.forcedFrameSeconds = frameSeconds;
 
   const Engine::FrameStats drawn = Engine::GetDisplay().LastFrame();
   _mostDrawCalls = std::max(_mostDrawCalls, drawn.drawCalls);
