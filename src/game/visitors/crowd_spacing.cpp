@@ -1,6 +1,7 @@
 #include "game/visitors/crowd_spacing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +18,22 @@ constexpr float kLongestSidestep = 0.55f;
 /// The shares, in a second, of a push that is given way to and of a sidestep that is taken back.
 constexpr float kYieldRate = 16;
 constexpr float kReturnRate = 1.5f;
+
+/// Squares are twice the elbow room wide, so four of them hold everyone within reach. The grid repeats over the park.
+constexpr int kGridSide = 32;
+constexpr int kNobody = -1;
+
+glm::ivec2 SquareOf(Vec3 position) { return glm::floor(Vec2(position.x, position.z) / (2 * kElbowRoom)); }
+
+size_t SlotOf(glm::ivec2 square) { return (square.x & (kGridSide - 1)) * kGridSide + (square.y & (kGridSide - 1)); }
+
+/// What the other gets; the one gets the opposite.
+Vec3 PushBetween(Vec3 one, Vec3 other) {
+  const Vec3 gap = (other - one) * Vec3(1, 0, 1);
+  if (glm::dot(gap, gap) >= kElbowRoom * kElbowRoom) return {};
+  const float distance = glm::length(gap);
+  return (distance > 0 ? gap / distance : Vec3(1, 0, 0)) * (kElbowRoom - distance) / 2.0f;
+}
 
 }  // namespace
 
@@ -36,18 +53,20 @@ void CrowdSpacing::LateUpdate() {
   }
 }
 
-/// In order of x, each figure need only look at the next few.
+/// Each figure meets those already filed in the squares around it, and is then filed in its own.
 void CrowdSpacing::FindPushes() {
-  std::ranges::sort(_figures, [](const Figure& a, const Figure& b) { return a.position.x < b.position.x; });
-  for (auto one = _figures.begin(); one != _figures.end(); ++one) {
-    for (auto other = one + 1; other != _figures.end() && other->position.x < one->position.x + kElbowRoom; ++other) {
-      if (std::abs(other->position.z - one->position.z) >= kElbowRoom) continue;
-      const Vec3 gap = (other->position - one->position) * Vec3(1, 0, 1);
-      const float distance = glm::length(gap);
-      const Vec3 push = (distance > 0 ? gap / distance : Vec3(1, 0, 0)) * std::max(0.0f, kElbowRoom - distance) / 2.0f;
-      one->push -= push;
-      other->push += push;
+  _lastInSquare.assign(kGridSide * kGridSide, kNobody);
+  for (int index = 0; index < std::ssize(_figures); ++index) {
+    Figure& one = _figures[index];
+    const glm::ivec2 nearest = SquareOf(one.position - kElbowRoom);
+    for (const glm::ivec2& offset : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+      for (int other = _lastInSquare[SlotOf(nearest + offset)]; other != kNobody; other = _figures[other].previous) {
+        const Vec3 push = PushBetween(one.position, _figures[other].position);
+        one.push -= push;
+        _figures[other].push += push;
+      }
     }
+    one.previous = std::exchange(_lastInSquare[SlotOf(SquareOf(one.position))], index);
   }
 }
 

@@ -22,6 +22,8 @@ class CrowdSpacing final : public Component {
     Vec3 position;
     /// What would take it clear of its neighbours.
     Vec3 push{0};
+    /// The figure filed before it in the same square.
+    int previous = 0;
   };
 
   void LateUpdate() override;
@@ -29,6 +31,7 @@ class CrowdSpacing final : public Component {
 
   Ref<CrowdController> _crowd;
   std::vector<Figure> _figures;
+  std::vector<int> _lastInSquare;
 };
 
 }  // namespace Vantoly
