@@ -13,7 +13,8 @@ def isSmooth: fps >= 30 and .draw_calls <= 150;
 # The first hour fills the pools and caches. After it, flat means less than 2% more memory over all the hours that
 # follow, and a folder that differs by no more than the few batches that wait in it.
 def longPlay: "\(.peak_mb | round) MB at most; \(.memory_mb_1 | fixed(1)) MB after the first hour, \(.memory_mb_8 | fixed(1))"
-  + " after the eighth; folder \(.folder_kb_1 | round) kB, then \(.folder_kb_8 | round)";
+  + " after the eighth, of which the heap in use \(.heap_mb_1 | fixed(1)) and \(.heap_mb_8 | fixed(1));"
+  + " folder \(.folder_kb_1 | round) kB, then \(.folder_kb_8 | round)";
 def isFlat: .peak_mb < 150 and .memory_mb_8 < .memory_mb_1 * 1.02 and .folder_kb_8 < .folder_kb_1 + 50 and .errors == 0;
 
 .[0].context as $context
@@ -54,9 +55,11 @@ drawnRow("zoomed right out"; "ZoomedOut/0"),
 drawnRow("zoomed right out"; "ZoomedOut/600"),
 drawnRow("dragging"; "Dragging/0"),
 drawnRow("zooming"; "Zooming/0"),
-(each("FullParkFrame") | map(.mean_ms) | (.[2] / .[0]) as $growth
+# Linear growth costs each visitor from 300 to 600 what each from 150 to 300 cost; a quarter more allows for noise.
+(each("FullParkFrame") | map(.mean_ms) | (((.[2] - .[1]) / 300) / ((.[1] - .[0]) / 150)) as $rise
   | row("frame with 150, 300 and 600 visitors"; "grows no faster than they do";
-        "\(map(fixed(3) | tostring) | join(", ")) ms: \($growth | fixed(1)) times for 4 times as many"; $growth <= 4)),
+        "\(map(fixed(3) | tostring) | join(", ")) ms: a visitor past 300 costs \($rise | fixed(2)) times one before";
+        $rise < 1.25)),
 (of("FrameOf600WalkingAgents") | row("600 walking agents, not drawn"; "under 0.5 ms"; .cpu_time | ms; .cpu_time < 0.5)),
 (of("DrawWalkingFigures/600")
   | row("600 figures drawn, all on the screen"; "30 frames a second"; .real_time | ms; .fps >= 30)),

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <filesystem>
 #include <fstream>
 
@@ -21,6 +22,12 @@ double StatusMegabytes(std::string_view key) {
   double kibibytes = 0;
   status >> kibibytes;
   return kibibytes * 1024 / 1e6;
+}
+
+/// What the program holds of the heap, without the freed memory that the allocator keeps for later.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 double FolderKilobytes(const std::filesystem::path& folder) {
@@ -51,6 +58,7 @@ void LongPlay(benchmark::State& state, FullPark::Servers servers) {
       PlayAnHour(park);
       Engine::Runtime::Current().Workers().WaitUntilIdle();
       state.counters[fmt::format("memory_mb_{}", hour)] = StatusMegabytes("VmRSS:");
+      state.counters[fmt::format("heap_mb_{}", hour)] = HeapMegabytes();
       state.counters[fmt::format("folder_kb_{}", hour)] = FolderKilobytes(park.config.dataDir);
     }
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/task_combinators.h"
 #include "engine/core/time.h"
+#include "engine/platform/display.h"
 #include "engine/scene/templates.h"
 #include "framework/scenes/scenes_service.h"
 #include "framework/services/services_initializer.h"
@@ -55,7 +56,9 @@ Task<bool> PersistentSceneLogic::LoadGame() {
   HandleBackgroundException(ShowTimeoutSupportButtonAfterDelay());
 
   co_await InitializeTarnicServicesManager();
-  co_await Delay(kPauseAfterServices);
+  const Task<> pause = Delay(kPauseAfterServices);
+  GetDisplay().WarmUp();  // within the pause, so that the park's first picture comes sooner
+  co_await pause;
 
   // Other services may be missed, but without this one there is no way on.
   const auto scenes = TryGetService<Scenes::ScenesService>();

@@ -27,6 +27,10 @@ void Display::DrawLiveFrame() {
 
 FrameStats Display::LastFrame() const { return _renderer ? _renderer->Stats() : FrameStats(); }
 
+void Display::WarmUp() {
+  if (_window) GetRenderer().WarmUp();
+}
+
 Renderer& Display::GetRenderer() {
   if (!_window && !_offscreen) _offscreen = std::make_unique<Window>();
   if (!_renderer) _renderer = std::make_unique<Renderer>();

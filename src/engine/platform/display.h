@@ -21,6 +21,10 @@ class Display final : public Owner {
   /// Shows every frame from now on in the window, which outlives the runtime. Call it before anything is drawn.
   void ShowIn(Window& window);
 
+  /// In a window, prepares the graphics driver for the first frame of a world, which then shows sooner. Call it while
+  /// the screen has time to spare.
+  void WarmUp();
+
   /// Draws the scenes as they are now, at full quality.
   [[nodiscard]] Image Screenshot();
   /// Draws a frame as a window would show it, and waits until it is finished. For measuring.

@@ -83,7 +83,7 @@ TEST_F(DrawingTest, KeptSceneryFollowsEveryChange) {
 }
 
 TEST_F(DrawingTest, AShadowReachesInFromBeyondTheScreen) {
-  camera.Object().SetPosition(camera.View().right * 5.5f);  // the screen and its tiles start just right of the origin
+  camera.Object().SetPosition(camera.View().right * 5.5f);  // the screen starts just right of the origin
   const Image bare = Shoot();
   SceneObject::Create("Tower").SetPosition({-2, 0, -2}).Add<Scenery>(BoxMesh({1, 9, 1}, kRed));
   EXPECT_GT(CountDifferent(Shoot(), bare), 200);
@@ -94,6 +94,7 @@ TEST_F(DrawingTest, ADragCostsNoSceneryAndAZoomEndsSharp) {
   auto& posts = SceneObject::Create("Posts").Add<Scenery>();
   for (int i = -50; i < 50; ++i) posts.Add(post, Vec3(i, 0, 0) / 2.0f);
   Shoot();
+  for (int frame = 0; frame < 20; ++frame) ShootLive();  // time to paint the tiles around the screen
   camera.Object().SetPosition({1.23f, 0, 0});
   ShootLive();
   EXPECT_LE(GetDisplay().LastFrame().triangles, 8);
@@ -114,6 +115,22 @@ TEST_F(DrawingTest, ADragCostsNoSceneryAndAZoomEndsSharp) {
   const Image rested = shot;
   EXPECT_GT(CountDifferent(stretched, Shoot()), 0);
   EXPECT_EQ(CountDifferent(rested, shot), 0);
+}
+
+TEST_F(DrawingTest, ALargeSceneryMergedInPartsLooksAsItsPiecesDoApart) {
+  const std::shared_ptr<const Mesh> post = BoxMesh({0.2f, 1, 0.2f}, kRed);
+  std::vector<Vec3> places;
+  for (int x = -20; x < 20; ++x) {
+    for (int z = -20; z < 20; ++z) places.emplace_back(x * 0.3f, (x + z) % 3 * 0.2f, z * 0.3f);
+  }
+  SceneObject& together = SceneObject::Create("Together");
+  auto& scenery = together.Add<Scenery>();
+  for (const Vec3& place : places) scenery.Add(post, place);
+  const Image merged = Shoot();
+  together.SetActive(false);
+
+  for (const Vec3& place : places) SceneObject::Create("Apart").Add<Scenery>().Add(post, place);
+  EXPECT_EQ(CountDifferent(Shoot(), merged), 0);
 }
 
 TEST_F(DrawingTest, CopiesOfAMeshShareOneCallAndKeepTheirOwnTints) {

@@ -1,8 +1,10 @@
 #include "engine/world/drawing/merged_scenery.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <thread>
 
 #include "engine/world/drawing/lighting.h"
 
@@ -15,6 +17,8 @@ constexpr float kGroundHeight = 0.12f;
 /// Shadows fall no lower than this.
 constexpr float kLowestGround = -1.5f;
 constexpr float kShadowBlur = 0.5f;
+/// Fewer pieces than this are not worth a thread.
+constexpr size_t kPiecesPerPart = 200;
 
 using Triangle = std::array<SceneryVertex, 3>;
 
@@ -53,12 +57,10 @@ MeshBounds ReachOf(std::span<const SceneryVertex> vertices) {
   return reach;
 }
 
-bool Sees(const WorldView& view, const MeshBounds& box) { return view.Sees(box.Center(), box.Size() / 2.0f); }
+using Cells = std::map<std::array<int, 3>, std::vector<SceneryVertex>>;
 
-}  // namespace
-
-MergedScenery::MergedScenery(std::span<const Scenery::Piece> pieces, const Mat4& localToWorld) {
-  std::map<std::array<int, 3>, std::vector<SceneryVertex>> cells;
+Cells CellsOf(std::span<const Scenery::Piece> pieces, const Mat4& localToWorld) {
+  Cells cells;
   auto cell = cells.end();  // a triangle mostly lies in the cell of the one before
   for (const Scenery::Piece& piece : pieces) {
     const Mat4 toWorld = localToWorld * piece.placement;
@@ -75,7 +77,36 @@ MergedScenery::MergedScenery(std::span<const Scenery::Piece> pieces, const Mat4&
       cell->second.insert(cell->second.end(), triangle.begin(), triangle.end());
     }
   }
+  return cells;
+}
 
+bool Sees(const WorldView& view, const MeshBounds& box) { return view.Sees(box.Center(), box.Size() / 2.0f); }
+
+}  // namespace
+
+MergedScenery::MergedScenery(std::span<const Scenery::Piece> pieces, const Mat4& localToWorld) {
+  // A park's scenery is thousands of pieces, merged in parts side by side. Joined in order, the parts give the same
+  // chunks as one pass would.
+  const size_t cores = std::max(1U, std::thread::hardware_concurrency());
+  const size_t partCount = std::clamp<size_t>(pieces.size() / kPiecesPerPart, 1, cores);
+  std::vector<Cells> parts(partCount);
+  const auto firstOf = [&](size_t part) { return pieces.size() * part / partCount; };
+  const auto mergePart = [&](size_t part) {
+    parts[part] = CellsOf(pieces.subspan(firstOf(part), firstOf(part + 1) - firstOf(part)), localToWorld);
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (size_t part = 1; part < partCount; ++part) helpers.emplace_back(mergePart, part);
+    mergePart(0);
+  }
+
+  Cells& cells = parts.front();
+  for (Cells& part : std::span(parts).subspan(1)) {
+    for (auto& [key, vertices] : part) {
+      std::vector<SceneryVertex>& joined = cells[key];
+      joined.insert(joined.end(), vertices.begin(), vertices.end());
+    }
+  }
   _chunks.reserve(cells.size());
   for (auto& [key, vertices] : cells) {
     const MeshBounds reach = ReachOf(vertices);

@@ -18,6 +18,9 @@ class Renderer {
   const Gl::Target& DrawFrame(glm::ivec2 size, FrameKind kind);
   [[nodiscard]] const FrameStats& Stats() const { return _stats; }
 
+  /// Has the graphics driver prepare the costliest of what the first frame of a world will need.
+  void WarmUp() { _scenery.WarmUp(); }
+
   /// A picture of one mesh alone, lit from beside the viewer, on a clear ground.
   [[nodiscard]] Image DrawModel(const std::shared_ptr<const Mesh>& mesh, const Tints& tints, const WorldView& view);
 

@@ -77,6 +77,19 @@ Gl::Target SceneryPainter::Paint(const SceneryList& scenery, const WorldView& vi
   std::vector<SceneryVertex> visible;
   std::vector<SceneryVertex> casters;
   for (const auto& merged : scenery) merged->Collect(view, visible, casters);
+  return Paint(visible, casters, view, background);
+}
+
+void SceneryPainter::WarmUp() {
+  const glm::i8vec4 facingTheView(0, 0, -127, 0);
+  const std::vector<SceneryVertex> triangle{
+      {Vec3(0, 0, 0), facingTheView, {}}, {Vec3(0, 9, 0), facingTheView, {}}, {Vec3(9, 0, 0), facingTheView, {}}};
+  const WorldView view{.pixelsPerUnit = 10, .size = glm::ivec2(kTileSide)};
+  (void)Paint(triangle, triangle, view, Color::Black());
+}
+
+Gl::Target SceneryPainter::Paint(std::span<const SceneryVertex> visible, std::span<const SceneryVertex> casters,
+                                 const WorldView& view, Color background) {
   const WorldView sun = SunViewOf(view);
   Gl::SetState(Gl::Depth::TestAndWrite, Gl::Blend::Opaque, Gl::Faces::Both);
 

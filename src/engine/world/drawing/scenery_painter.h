@@ -21,8 +21,13 @@ class SceneryPainter {
 
   /// The colours and depths of what a view of a tile's size sees.
   [[nodiscard]] Gl::Target Paint(const SceneryList& scenery, const WorldView& view, Color background);
+  /// Paints a tile of one triangle, so that the graphics driver has prepared all that a tile needs before the first
+  /// real one. A software renderer spends a noticeable part of a second on that.
+  void WarmUp();
 
  private:
+  [[nodiscard]] Gl::Target Paint(std::span<const SceneryVertex> visible, std::span<const SceneryVertex> casters,
+                                 const WorldView& view, Color background);
   void DrawTriangles(std::span<const SceneryVertex> vertices);
 
   FrameStats& _stats;

@@ -69,8 +69,9 @@ void SceneryPass::Draw(const WorldView& view) const {
   glBindVertexArray(_noVertices.Name());
 
   const float side = _shown.TileSideIn(view);
+  const Vec2 corner = _shown.CornerIn(view);
   const auto toClip = [&](int x, int y) {
-    return (Vec2(x, y) * side - Vec2(view.origin)) / Vec2(view.size) * 2.0f - 1.0f;
+    return (corner + Vec2(x, y) * side - Vec2(view.origin)) / Vec2(view.size) * 2.0f - 1.0f;
   };
   for (const auto& [x, y] : _shown.TilesAround(view, 0)) {
     const Gl::Target& tile = _shown.tiles.at({x, y});
@@ -134,10 +135,15 @@ float SceneryPass::Sheet::TileSideIn(const WorldView& view) const {
   return kTileSide * (view.pixelsPerUnit / grid.pixelsPerUnit);
 }
 
+Vec2 SceneryPass::Sheet::CornerIn(const WorldView& view) const {
+  return Vec2(grid.origin) * (view.pixelsPerUnit / grid.pixelsPerUnit);
+}
+
 std::vector<SceneryPass::TileIndex> SceneryPass::Sheet::TilesAround(const WorldView& view, int margin) const {
   const float side = TileSideIn(view);
-  const glm::ivec2 first = glm::ivec2(glm::floor(Vec2(view.origin) / side)) - margin;
-  const glm::ivec2 end = glm::ivec2(glm::ceil(Vec2(view.origin + view.size) / side)) + margin;
+  const Vec2 start = Vec2(view.origin) - CornerIn(view);
+  const glm::ivec2 first = glm::ivec2(glm::floor(start / side)) - margin;
+  const glm::ivec2 end = glm::ivec2(glm::ceil((start + Vec2(view.size)) / side)) + margin;
 
   std::vector<TileIndex> indices;
   for (int y = first.y; y < end.y; ++y) {
@@ -148,7 +154,7 @@ std::vector<SceneryPass::TileIndex> SceneryPass::Sheet::TilesAround(const WorldV
 
 WorldView SceneryPass::Sheet::ViewOf(TileIndex index) const {
   WorldView view = grid;
-  view.origin = glm::ivec2(index.first, index.second) * kTileSide;
+  view.origin = grid.origin + glm::ivec2(index.first, index.second) * kTileSide;
   view.size = glm::ivec2(kTileSide);
   return view;
 }

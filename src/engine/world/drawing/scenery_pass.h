@@ -20,13 +20,18 @@ class SceneryPass {
   void Prepare(const WorldView& view, Color background, FrameKind kind);
   /// Fills the bound target, colours and depths, for the view that was prepared.
   void Draw(const WorldView& view) const;
+  void WarmUp() { _painter.WarmUp(); }
 
  private:
   using TileIndex = std::pair<int, int>;
 
-  /// The tiles of one zoom.
+  /// The tiles of one zoom. Their grid starts at the corner of the view that it was made for, so that a view which has
+  /// not moved since needs the fewest tiles: six for a portrait screen, where a grid fixed in the world can need
+  /// twelve.
   struct Sheet {
     [[nodiscard]] float TileSideIn(const WorldView& view) const;
+    /// Where the grid starts, in the pixels of `view`.
+    [[nodiscard]] Vec2 CornerIn(const WorldView& view) const;
     [[nodiscard]] std::vector<TileIndex> TilesAround(const WorldView& view, int margin) const;
     [[nodiscard]] WorldView ViewOf(TileIndex index) const;
 
