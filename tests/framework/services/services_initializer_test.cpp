@@ -183,6 +183,20 @@ TEST_F(StartUp, AFailedRunStaysFailedUntilAResetRetriesWhatDidNotSucceed) {
   EXPECT_EQ(sessions.calls, 1);
 }
 
+TEST_F(StartUp, AHandlerAddedAfterTheOutcomeRunsAtOnceAndIsNotKept) {
+  Counter late, progress;
+  EXPECT_EQ((StartServices<A>()), INITIALIZED);
+  ServicesManagerEvents::OnServicesInitialized().Add(&late, &Counter::Count);
+  ServicesManagerEvents::OnServicesInitializationFailed().Add(&late, &Counter::Count);
+  ServicesManagerEvents::OnServicesInitProgress().Add(&progress, &Counter::Count);
+  EXPECT_EQ(late.calls, 1) << "only the outcome that has happened";
+  EXPECT_EQ(progress.calls, 0);
+
+  EXPECT_EQ(ResetAndStartAgain(), INITIALIZED);
+  EXPECT_EQ(late.calls, 1);
+  EXPECT_EQ(progress.calls, 2) << "the executor and A";
+}
+
 TEST_F(StartUp, AResetDuringARunLeavesNoServiceBehind) {
   PlanOf('B') = {.seconds = 1000, .timeoutSeconds = -1};
   const auto firstRun = BeginStartingServices<A, B, C>();
