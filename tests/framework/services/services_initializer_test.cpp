@@ -233,6 +233,11 @@ TEST_F(StartUp, ReportsSlowServicesSlowestFirstAndLeavesOutTheWaitForConsent) {
                           "service_initialization_warning 1 Probes.B", "service_initialization_warning 2 Probes.A",
                           "service_initialization_warning 3 Probes.C Timeout",
                           "service_initialization_failure 0 Probes.D offline"));
+  EXPECT_THAT(ServicesInitializer::GetInitializationError(),
+              testing::MatchesRegex("\nFailed services : \nProbes.D : offline\n"
+                                    "\nSlow services : \nProbes.A : 0\\.6[0-9]*\nProbes.B : 0\\.8[0-9]*\n"
+                                    "Tarnic.GDPR.GDPRManager : 3[0-9.]*\n"))
+      << "in the order of the list, and the fast success with details is no slow service";
 }
 
 TEST_F(StartUp, CreatesWhatTheSettingsNameAndOutlivesItsScene) {
