@@ -257,12 +257,22 @@ TEST_F(LaunchTest, AnUnknownTemplateFailsTheSceneAndNamesTheSetting) {
   (void)log.TakeErrors();
 }
 
-TEST_F(LaunchTest, TheStaffWarningOutlivesTheScenesAndTakesNoTouches) {
+TEST_F(LaunchTest, OnlyTheStaffProgramShowsTheStaffWarningWhichOutlivesTheScenesAndTakesNoTouches) {
   OverrideSettings("TarnicServices/DebugTools/IsTarnicer", R"({"EnforceAndroid": true})");
+  TarnicerChecker::OnGameStart();
+  RunFrames(1);
+  EXPECT_FALSE(Find("Warning")->IsActiveInHierarchy()) << "the players' program reads the same settings";
+
+  config.isStaffProgram = true;
+  Restart();
+  RegisterLaunchTemplates();
+  Engine::Scenes().Register("Park", [](Scene&) {});
   TarnicerChecker::OnGameStart();
   Engine::Scenes().Load("Park");
   RunFrames(3);
-  EXPECT_FALSE(IsOverUi(Find("Warning")->Get<UiRect>()->ScreenBounds().min + Vec2(20, 10)));
+  const Ref<SceneObject> warning = Find("Warning");
+  EXPECT_TRUE(warning->IsActiveInHierarchy());
+  EXPECT_FALSE(IsOverUi(warning->Get<UiRect>()->ScreenBounds().min + Vec2(20, 10)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/staff/tarnicer_checker.h"
 #include "launch/screens/studio_logo.h"
 #include "launch/screens/title_backdrop.h"
 #include "launch/views/tarnic_splash_screen_view.h"
@@ -98,6 +99,7 @@ void BuildLoadingScreen(SceneObject& root) {
 }
 
 void BuildStaffWarning(SceneObject& root) {
+  root.Add<Staff::IsTarnicerToggle>();  // the players' program shares the settings that ask for it
   const auto safeArea = AddSafeArea(MakeCanvas(root, kStaffWarningSortOrder));
   AddBadge(safeArea, "Warning", "STAFF BUILD - NOT FOR RELEASE").Pin(kTop, 0, -2);
 }

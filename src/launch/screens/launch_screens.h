@@ -11,7 +11,7 @@ namespace Tarnic::Loading {
 void BuildSplashScreen(SceneObject& root);
 void BuildLoadingScreen(SceneObject& root);
 
-/// A tag over everything else, which says that this build is not for players.
+/// A tag over everything else, which says that this build is not for players. Only the staff program shows it.
 void BuildStaffWarning(SceneObject& root);
 
 }  // namespace Tarnic::Loading
