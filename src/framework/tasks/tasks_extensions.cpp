@@ -25,10 +25,10 @@ void LogTaskException(const AnyTask& task) {
   Log::Write(LogType::Exception, "Unknown background exception");
 }
 
-Task<RESPONSE_TYPE> WaitUntil(OwnedBy, Condition condition, int frequency, int timeout, std::string timeoutMessage,
-                              CancellationToken cancellationToken) {
-  Owner thisWait;  // owns the polling, which therefore stops at a time-out
-  const auto polling = WaitUntilConditionIsTrue(thisWait, std::move(condition), frequency, cancellationToken);
+Task<RESPONSE_TYPE> WaitUntil(OwnedBy owner, Condition condition, int frequency, int timeout,
+                              std::string timeoutMessage, CancellationToken cancellationToken) {
+  // A time-out only stops the waiting: the polling goes on until the condition holds or its owner is gone.
+  const auto polling = WaitUntilConditionIsTrue(owner, std::move(condition), frequency, cancellationToken);
   co_return co_await TimeoutCheck(polling, timeout, std::move(timeoutMessage));
 }
 

@@ -22,7 +22,8 @@ inline constexpr int kDefaultFrequencyMs = 25;
 void HandleBackgroundException(const AnyTask& task, FaultHandler onError = {});
 void LogTaskException(const AnyTask& task);
 
-/// Checks `condition` at once and then every `frequency`, until it holds, the time is up or `owner` is gone.
+/// Checks `condition` at once and then every `frequency`, until it holds or `owner` is gone. A time-out answers
+/// `TIMED_OUT` but does not stop the checks.
 /// A token found cancelled at a check answers `CANCELLED`; one cancelled during a pause cancels the task.
 Task<RESPONSE_TYPE> WaitUntil(OwnedBy owner, Condition condition, int frequency = kDefaultFrequencyMs, int timeout = -1,
                               std::string timeoutMessage = {}, CancellationToken cancellationToken = {});

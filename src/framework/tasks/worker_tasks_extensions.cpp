@@ -25,10 +25,9 @@ void HandleBackgroundException(const AnyTask& task, FaultHandler onError) {
   OnMainThread::HandleBackgroundException(task, std::move(onError));
 }
 
-Task<RESPONSE_TYPE> WaitUntil(OwnedBy, Condition condition, int frequency, int timeout, std::string timeoutMessage,
-                              CancellationToken ct) {
-  Owner thisWait;
-  co_return co_await TimeoutCheck(Poll(thisWait, std::move(condition), frequency, ct), timeout, timeoutMessage);
+Task<RESPONSE_TYPE> WaitUntil(OwnedBy owner, Condition condition, int frequency, int timeout,
+                              std::string timeoutMessage, CancellationToken ct) {
+  co_return co_await TimeoutCheck(Poll(owner, std::move(condition), frequency, ct), timeout, timeoutMessage);
 }
 
 Task<RESPONSE_TYPE> WaitWhile(OwnedBy owner, Condition condition, int frequency, int timeout,

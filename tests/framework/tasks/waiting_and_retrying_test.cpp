@@ -47,17 +47,27 @@ TEST_F(Polling, OnlyAFaultInTheBackgroundIsLogged) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("boom")));
 }
 
-TEST_F(Polling, ChecksAtItsPeriodAndStopsAtATimeOut) {
-  EXPECT_EQ(TasksExtensions::WaitWhile(owner, [] { return false; }, 25, 0).Result(), SUCCEED);
+TEST_F(Polling, ChecksAtItsPeriodPastATimeOutUntilItHoldsOrItsOwnerIsGone) {
+  const auto never = [] { return false; };
+  EXPECT_EQ(TasksExtensions::WaitWhile(owner, never, 25, 0).Result(), SUCCEED);
 
-  const auto never = [this] {
+  int checks = 0;
+  const auto fifthHolds = [this, &checks] {
     NoteTime();
-    return false;
+    return ++checks == 5;
   };
-  EXPECT_EQ(Await(TasksExtensions::WaitUntil(owner, never, 400, 1000, "too slow")), TIMED_OUT);
+  EXPECT_EQ(Await(TasksExtensions::WaitUntil(owner, fifthHolds, 400, 1000, "too slow")), TIMED_OUT);
   RunSeconds(2);
-  ExpectTimes({0, 0.4, 0.8});
+  ExpectTimes({0, 0.4, 0.8, 1.2, 1.6});
   EXPECT_THAT(log.Messages(LogType::Log), ElementsAre("too slow"));
+
+  int lateChecks = 0;
+  auto brief = std::make_unique<Owner>();
+  EXPECT_EQ(Await(TasksExtensions::WaitUntil(*brief, [&] { return ++lateChecks < 0; }, 100, 0)), TIMED_OUT);
+  brief.reset();
+  RunSeconds(1);
+  EXPECT_EQ(lateChecks, 1);
+
   EXPECT_THROW(Await(TasksExtensions::WaitUntil(owner, never, 25, -2)), std::out_of_range);
 }
 
