@@ -39,10 +39,11 @@ class BasicActionsExecutor {
 
   /// Drops every action, also those left in a running pass. Main thread only.
   void Reset() {
-    TakePass();
     {
       const std::scoped_lock lock(_mutex);
+      _actionsQueue.clear();
       _persistentActionsQueue.clear();
+      _isDirty = false;
     }
     _actionsQueueCopy.clear();
   }
