@@ -14,8 +14,8 @@ template <class T>
 class WeightedRandomizer {
  public:
   struct Entry {
-    double weight = 0;
-    T item{};
+    double Weight = 0;
+    T Item{};
   };
 
   WeightedRandomizer() = default;
@@ -30,14 +30,14 @@ class WeightedRandomizer {
 
   [[nodiscard]] float GetWeightsSum() const {
     double sum = 0;
-    for (const Entry& entry : _pool) sum += entry.weight;
+    for (const Entry& entry : _pool) sum += entry.Weight;
     return static_cast<float>(sum);
   }
 
   /// Scales the weights so that they add up to 1.
   void Normalize() {
     const double sum = GetWeightsSum();
-    for (Entry& entry : _pool) entry.weight /= sum;
+    for (Entry& entry : _pool) entry.Weight /= sum;
   }
 
   /// A number from 0 to the sum of the weights.
@@ -50,11 +50,11 @@ class WeightedRandomizer {
     double dice = RandomDice(rng);
     const Entry* lastPossible = &_pool.back();
     for (const Entry& entry : _pool) {
-      if (dice < entry.weight) return entry.item;
-      if (entry.weight > 0) lastPossible = &entry;
-      dice -= entry.weight;
+      if (dice < entry.Weight) return entry.Item;
+      if (entry.Weight > 0) lastPossible = &entry;
+      dice -= entry.Weight;
     }
-    return lastPossible->item;  // rounding carried the dice just past the end
+    return lastPossible->Item;  // rounding carried the dice just past the end
   }
 
  private:

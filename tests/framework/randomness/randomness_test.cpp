@@ -27,7 +27,7 @@ TEST_F(Draws, WeightsDecideHowOftenAnItemIsDrawn) {
   items.Add(2, 1);
   items.Add(6, 2);
   items.Normalize();
-  EXPECT_EQ(items.Entries()[1].weight, 0.25);
+  EXPECT_EQ(items.Entries()[1].Weight, 0.25);
 
   std::array<int, 3> counts{};
   for (int i = 0; i < 4000; ++i) ++counts.at(items.RandomElement());
