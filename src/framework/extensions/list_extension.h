@@ -1,12 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
-#include <type_traits>
 #include <vector>
 
-#include "engine/data/enum_names.h"
 #include "framework/extensions/array_extension.h"
 
 namespace Tarnic::Tools::Extensions {
@@ -54,79 +51,6 @@ template <class T>
 }
 
 }  // namespace ListExtension
-
-namespace IEnumerableExtensions {
-
-template <class T>
-[[nodiscard]] std::vector<T> Add(std::vector<T> sequence, std::type_identity_t<T> newElement) {
-  sequence.push_back(std::move(newElement));
-  return sequence;
-}
-
-/// 0 for an empty list.
-template <class T>
-[[nodiscard]] int GetRandomIndex(const std::vector<T>& list) {
-  return Random::Shared().Range(0, static_cast<int>(list.size()));
-}
-
-template <class T>
-[[nodiscard]] std::optional<T> GetRandomElement(const std::vector<T>& list) {
-  return list.empty() ? std::nullopt : std::optional(list[GetRandomIndex(list)]);
-}
-
-template <class T, class Filter>
-std::vector<T>& RemoveFilter(std::vector<T>& list, Filter filter) {
-  std::erase_if(list, filter);
-  return list;
-}
-
-/// Removes what the filter matches, and appends `newElement` once for each removal.
-template <class T, class Filter>
-std::vector<T>& ReplaceFilter(std::vector<T>& list, std::type_identity_t<T> newElement, Filter filter) {
-  const size_t removed = std::erase_if(list, filter);
-  list.insert(list.end(), removed, newElement);
-  return list;
-}
-
-}  // namespace IEnumerableExtensions
-
-namespace EnumUtils {
-
-/// In ascending order.
-template <NamedEnum E>
-[[nodiscard]] std::vector<E> GetValues() {
-  std::vector<E> values = EnumValues<E>();
-  std::ranges::sort(values);
-  return values;
-}
-template <NamedEnum E>
-[[nodiscard]] std::vector<E> GetValuesAsList() {
-  return GetValues<E>();
-}
-/// The argument only names the type.
-template <NamedEnum E>
-[[nodiscard]] std::vector<E> GetEnumValues(E /*member*/) {
-  return GetValues<E>();
-}
-
-template <NamedEnum E>
-[[nodiscard]] E LoopElement(int index) {
-  return ListExtension::LoopElement(GetValues<E>(), index);
-}
-
-template <NamedEnum E>
-[[nodiscard]] E RandomElement() {
-  return ListExtension::RandomElement(GetValues<E>());
-}
-
-/// Whether every bit of `flag` is set in `value`.
-template <class E>
-  requires std::is_enum_v<E>
-[[nodiscard]] constexpr bool HasFlag(E value, E flag) {
-  return (static_cast<int>(value) & static_cast<int>(flag)) == static_cast<int>(flag);
-}
-
-}  // namespace EnumUtils
 }  // namespace Tarnic::Tools::Extensions
 
 namespace Vantoly {

@@ -1,6 +1,8 @@
 #include "framework/extensions/asset_package_extensions.h"
 #include "framework/extensions/color_extensions.h"
 #include "framework/extensions/dictionary_extensions.h"
+#include "framework/extensions/enum_utils.h"
+#include "framework/extensions/enumerable_extensions.h"
 #include "framework/extensions/image_extensions.h"
 #include "framework/extensions/list_extension.h"
 #include "support/engine/engine_test.h"
@@ -62,6 +64,18 @@ TEST_F(Helpers, ListsAreWalkedPrintedAndFiltered) {
   std::set<int> drawnInOneFrame;
   for (int i = 0; i < 60; ++i) drawnInOneFrame.insert(ListExtension::RandomElement(walk));
   EXPECT_THAT(drawnInOneFrame, ElementsAre(0, 1, 2));
+}
+
+enum class Suit { Spades = 2, Hearts = 0, Clubs = 1 };
+ENUM_NAMES(Suit, Spades, Hearts, Clubs)
+
+TEST(Collections, EnumerationMembersComeByValueAndLoop) {
+  using enum Suit;
+  EXPECT_THAT(EnumUtils::GetValues<Suit>(), ElementsAre(Hearts, Clubs, Spades));
+  EXPECT_EQ(EnumUtils::LoopElement<Suit>(4), Clubs);
+  EXPECT_THROW((void)EnumUtils::LoopElement<Suit>(-1), std::out_of_range);
+  EXPECT_TRUE(EnumUtils::HasFlag(Spades, Hearts));  // no bits at all
+  EXPECT_FALSE(EnumUtils::HasFlag(Clubs, Spades));
 }
 
 TEST(Images, ASpriteIsItsWholeTextureOnlyWhenBothSidesMatch) {
