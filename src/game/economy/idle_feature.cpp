@@ -23,6 +23,7 @@ std::string WithAscendSuffix(const std::string& id) {
 int IdleFeature::CurrentLevelIndex() const {
   if (_currentLevelIndex < 0) {
     const int stored = LocalStore().GetInt(unlockedLevelSaveKey + id, kNoLevel);
+    // A save made with a longer list of levels, or a damaged one, reads as the nearest level that this list has.
     _currentLevelIndex = std::clamp(stored, kNoLevel, LevelCount() - 1);
   }
   return _currentLevelIndex;

@@ -182,6 +182,7 @@ Routine EnclosController::PlayLevelUpFx(int index) {
 
 void EnclosController::CelebrationTime() {
   CloseUIEnclos();
+  // The tier animation belongs to the enclosure that set the record, which need not be the one selected by now.
   const int index = _celebrationAtClose ? _enclosIndexToCelebrate : _currentEnclosIndex;
   _enclosBehaviours[index]->SetAnimator(false, std::exchange(_celebrationAtClose, false));
 }
