@@ -1,5 +1,6 @@
 #include "presentation/audio/audio_clip_handler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -74,7 +75,9 @@ void AudioClipHandler::OnLoaded(AudioClipPtr clip) {
   }
   Object().SetActive(true);
   _elapsed = 0;
-  _duration = clip->Length() + kTailSeconds;
+  // A lowered pitch plays the clip for longer, and it must not be cut off half-way.
+  const float pitch = Source().pitch;
+  _duration = (pitch > 0 ? clip->Length() / std::min(pitch, 1.0f) : clip->Length()) + kTailSeconds;
   Source().SetClip(std::move(clip));
   Source().Play();
 }

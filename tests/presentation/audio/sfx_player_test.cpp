@@ -51,23 +51,32 @@ TEST_F(SfxPlayerTest, AReusedSourceIgnoresTheLoadOfThePlayBefore) {
   }
 }
 
+int CountTakenSources() {
+  return static_cast<int>(
+      std::ranges::count_if(Engine::Scenes().FindAll<AudioClipHandler>(Inactive::Include), &AudioClipHandler::IsAlive));
+}
+
 TEST_F(SfxPlayerTest, ASourceIsFreedInGameTimeOrWhenItsLoadFails) {
   Service().PlaySfx(beep);
   Service().PlaySfx(broken);
   Time::SetScale(0);
   RunSeconds(2);
-  const auto taken = [] {
-    return std::ranges::count_if(Engine::Scenes().FindAll<AudioClipHandler>(Inactive::Include),
-                                 &AudioClipHandler::IsAlive);
-  };
-  EXPECT_EQ(taken(), 1);
+  EXPECT_EQ(CountTakenSources(), 1);
   EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
 
   Time::SetScale(1);
   RunSeconds(0.55);
-  EXPECT_EQ(taken(), 1);
+  EXPECT_EQ(CountTakenSources(), 1);
   RunSeconds(0.1);
-  EXPECT_EQ(taken(), 0);
+  EXPECT_EQ(CountTakenSources(), 0);
+}
+
+TEST_F(SfxPlayerTest, ASlowedEffectIsHeardToItsEnd) {
+  Service().PlaySfx(slowBeep);
+  RunSeconds(0.75);  // past the beep's own length, short of its slowed one
+  EXPECT_NEAR(Level(kBeepHertz / 2), 0.5, 0.05);
+  RunSeconds(0.4);
+  EXPECT_EQ(CountTakenSources(), 0);
 }
 
 TEST_F(SfxPlayerTest, AComponentsEffectFollowsItAndStaysWhereItLastWas) {

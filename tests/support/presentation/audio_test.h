@@ -25,6 +25,7 @@ class AudioTest : public Testing::ServicesTest {
       {"Id": "effects", "Clips": [{"ClipId": "beep", "ReferencedClip": "beep.wav", "Volume": 0.5},
                                   {"ClipId": "low", "ReferencedClip": "high.wav"},
                                   {"ClipId": "broken", "ReferencedClip": "missing.wav"}]},
+      {"Id": "slowed", "Clips": [{"ClipId": "slow_beep", "ReferencedClip": "beep.wav", "Volume": 0.5, "Pitch": 0.5}]},
       {"Id": "empty"}]})");
     StartServices<AudioService>();
   }
@@ -40,6 +41,8 @@ class AudioTest : public Testing::ServicesTest {
   const ClipId low{"low"};
   const ClipId high{"high"};
   const ClipId beep{"beep"};
+  /// The beep at half speed: an octave lower, and twice as long.
+  const ClipId slowBeep{"slow_beep"};
   const ClipId broken{"broken"};
 };
 
