@@ -38,11 +38,11 @@ void x2MoneyPopupManager::Init() {
 }
 
 void x2MoneyPopupManager::LoadData() {
-  SetTimeLeft(ReadStoredSeconds(x2MoneyTimeKey) - std::max(OnlineClock::Instance()->timeStamp, 0.0));
+  SetRemainingTime(ReadStoredSeconds(x2MoneyTimeKey) - std::max(OnlineClock::Instance()->timeStamp, 0.0));
 }
 
 void x2MoneyPopupManager::Updatex2Money() {
-  if (_timeLeft > 0) SetTimeLeft(_timeLeft - Time::Delta());
+  if (_timeLeft > 0) SetRemainingTime(_timeLeft - Time::Delta());
 }
 
 Task<> x2MoneyPopupManager::TakeOffer() {
@@ -58,22 +58,30 @@ Task<> x2MoneyPopupManager::TakeOffer() {
 
 void x2MoneyPopupManager::AddBooster() {
   CummulateX2Money();
+  SaveData();
+}
+
+void x2MoneyPopupManager::CummulateX2Money() { SetRemainingTime(_timeLeft + _oneVideoDuration); }
+
+void x2MoneyPopupManager::SaveData() const {
   LocalStore().SetString(x2MoneyTimeKey, ShortestText(OnlineClock::Instance()->timeStamp + _timeLeft));
   SaveTimeLeft();
 }
 
-void x2MoneyPopupManager::CummulateX2Money() { SetTimeLeft(_timeLeft + _oneVideoDuration); }
-
-void x2MoneyPopupManager::SetTimeLeft(double seconds) {
+void x2MoneyPopupManager::SetRemainingTime(double seconds) {
   _timeLeft = std::max(0.0, std::min(seconds, _maxDuration));
   const bool isOn = _timeLeft > 0;
   CurrencyController& currency = *CurrencyController::Instance();
   if (currency.HasDoubleMoneyEnabled() != isOn) currency.EnableDoubleMoney(isOn);
 
-  for (const Ref<SceneObject>& space : emptySpaces) space->SetActive(!isOn);
-  remainingText->Object().SetActive(isOn);
+  EnableRemainingTimeDisplay(isOn);
   for (const Ref<Label>& label : {remainingText, popupRemainingText}) label->SetText(GetRemainingTimeString());
   progressBar->SetValue(isOn ? static_cast<float>(_timeLeft / _maxDuration) : 0);
+}
+
+void x2MoneyPopupManager::EnableRemainingTimeDisplay(bool on) const {
+  for (const Ref<SceneObject>& space : emptySpaces) space->SetActive(!on);
+  remainingText->Object().SetActive(on);
 }
 
 std::string x2MoneyPopupManager::GetRemainingTimeString(double seconds) const {

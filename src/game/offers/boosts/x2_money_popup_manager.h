@@ -56,8 +56,12 @@ class x2MoneyPopupManager final : public BasePopupManager {
   void OnApplicationQuit() override { SaveTimeLeft(); }
 
   Task<> TakeOffer();
+  /// Stores when the booster ends, and the time left.
+  void SaveData() const;
   /// Brings the ticket cost and the displays in line with it.
-  void SetTimeLeft(double seconds);
+  void SetRemainingTime(double seconds);
+  /// Shows the time left on the HUD instead of the invitation.
+  void EnableRemainingTimeDisplay(bool on) const;
 
   double _oneVideoDuration = 0;
   double _maxDuration = 0;
