@@ -24,14 +24,18 @@ T* TryReturnComponent(const Ref<SceneObject>& instance) {
 }  // namespace Detail
 
 /// Builds the template at that address and answers its `T`; the instance is released when it is destroyed.
-/// Without such a template or component it logs an error and answers null.
+/// Without such a template or component it logs an error and answers null, and an instance without the component is
+/// released at once, since nobody else could ever release it.
 template <class T>
 Task<Ref<T>> InstantiateAssetAsync(std::string address, Ref<SceneObject> parent = nullptr,
                                    bool worldPositionStays = false) {
   const Ref<SceneObject> instance = co_await Addressed().Instantiate(address, parent, worldPositionStays);
   T* component = Detail::TryReturnComponent<T>(instance);
-  if (!component) Detail::LogFailure(address, static_cast<bool>(instance), DottedTypeName(typeid(T)));
-  co_return component;
+  if (component) co_return component;
+
+  Detail::LogFailure(address, static_cast<bool>(instance), DottedTypeName(typeid(T)));
+  if (instance) Addressed().ReleaseInstance(*instance);
+  co_return nullptr;
 }
 
 }  // namespace Tarnic::AssetLoading::InstantiateAssetHandler

@@ -62,7 +62,7 @@ TEST_F(AssetHelpersTest, AFailedLoadIsLoggedAndCallsBackWithNothing) {
                           "Address is null or empty!"));
 }
 
-TEST_F(AssetHelpersTest, InstantiatesATemplateOrSaysWhatWasMissing) {
+TEST_F(AssetHelpersTest, InstantiatesATemplateOrSaysWhatWasMissingAndLeavesNothingBehind) {
   Templates().Register("WithBadge", [](SceneObject& root) { root.Add<Badge>(); });
   Templates().Register("Plain", [](SceneObject&) {});
   using AddressedAssetsUtility::InstantiateAssetAsync;
@@ -74,8 +74,9 @@ TEST_F(AssetHelpersTest, InstantiatesATemplateOrSaysWhatWasMissing) {
 
   EXPECT_FALSE(Await(InstantiateAssetAsync<Badge>("Plain", requester)));
   EXPECT_FALSE(Await(InstantiateAssetAsync<Badge>("Unknown")));
+  RunFrames(1);
   EXPECT_FALSE(badge);
-  EXPECT_EQ(requester.Children().size(), 1U);
+  EXPECT_TRUE(requester.Children().empty()) << "the plain instance is released";
   EXPECT_THAT(
       log.TakeErrors(),
       ElementsAre("Plain failed: Valid Result? True, Found component of type Tarnic.AssetLoading.Badge? False",
