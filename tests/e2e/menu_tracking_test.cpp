@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "analytics/analytics_service.h"
 #include "framework/services/services_manager.h"
 #include "support/e2e/game_test.h"
@@ -15,7 +17,8 @@ TEST_F(MenuTracking, FollowsThePlayerThroughTheParksPanels) {
   const Owner listener;
   GetService<AnalyticsService>()->OnEvent.Add(&listener, [&menus](const UserEvent& event) {
     if (event.Key() != "open_menu") return;
-    menus.push_back(ParametersListExtensions::FindParameter(event.Parameters(), "menu").value_or(""));
+    const auto menu = std::ranges::find(event.Parameters(), "menu", &AnalyticsAttribute::Key);
+    menus.push_back(menu == event.Parameters().end() ? "" : menu->Value().value_or(""));
   });
 
   for (const char* button : {"OpenAnimals", "ShowAnimal0", "CloseEnclosure", "OpenSettings", "CloseSettings"}) {

@@ -57,11 +57,6 @@ bool ContainsParameter(const ParameterList& parameters, std::string_view key) {
   return Locate(parameters, key) != parameters.end();
 }
 
-std::optional<std::string> FindParameter(const ParameterList& parameters, std::string_view key) {
-  const auto found = Locate(parameters, key);
-  return found == parameters.end() ? std::nullopt : found->Value();
-}
-
 void RemoveNullValues(ParameterList& parameters) {
   std::erase_if(parameters, [](const AnalyticsAttribute& parameter) { return !parameter.Value(); });
 }

@@ -47,8 +47,6 @@ namespace ParametersListExtensions {
 bool AddParameter(ParameterList& parameters, std::string_view key, const Value& value, MODE insertMode,
                   bool ignoreCollisions = false);
 [[nodiscard]] bool ContainsParameter(const ParameterList& parameters, std::string_view key);
-/// The value of the first parameter with exactly that key.
-[[nodiscard]] std::optional<std::string> FindParameter(const ParameterList& parameters, std::string_view key);
 void RemoveNullValues(ParameterList& parameters);
 
 }  // namespace ParametersListExtensions
