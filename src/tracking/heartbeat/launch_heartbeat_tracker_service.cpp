@@ -23,7 +23,7 @@ Task<ServiceInitializationResponse> LaunchHeartbeatTrackerService::AsyncInit() {
   _dataCacheLocal = GetService<DataCacheLocal>();
   _sessionTrackerService = GetService<SessionTrackerService>();
   const auto document = GetService<RemoteSettingsService>()->GetConfig<RemoteSettingsDTO>();
-  _config = document.launchHeartbeat.value_or(LaunchHeartbeatDTO());
+  _config = document.launch_heartbeat.value_or(LaunchHeartbeatDTO());
   _nextSessionTime = _dataCacheLocal->GetInt(DATA_CACHE_KEY);
 
   if (_sessionTrackerService->GetTotalPlayTime() < _config.maximumTrackedPlaytime) {

@@ -19,8 +19,8 @@ struct LaunchHeartbeatDTO {
 
 /// The remote settings document, as far as the heartbeat reads it.
 struct RemoteSettingsDTO {
-  std::optional<LaunchHeartbeatDTO> launchHeartbeat;
-  void ListFields(FieldList& fields) { fields.Add("launch_heartbeat", launchHeartbeat); }
+  std::optional<LaunchHeartbeatDTO> launch_heartbeat;
+  JSON_FIELDS(launch_heartbeat)
 };
 
 /// Sends a heartbeat at a steady interval of play time during a player's first hours, to measure how long new players
