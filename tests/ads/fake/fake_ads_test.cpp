@@ -170,6 +170,33 @@ TEST_F(FakeAds, AnInterstitialCannotBeClosedUntilItsTimeIsUp) {
   EXPECT_EQ(Ads().WonGamesCount(), 0);
 }
 
+TEST_F(FakeAds, AnInterstitialIsAnnouncedOnlyWhenShownAndARefusalStillCostsItsLoad) {
+  StartAndLoad();
+  const Owner listener;
+  std::vector<std::string> heard;
+  AdsService::OnInterstitialStarted().Add(&listener, [&](const std::string& location) { heard.push_back(location); });
+  AdsService::OnInterstitialClosed().Add(&listener, [&](const std::string& location, const AdResponse& response) {
+    heard.push_back(location + " " + EnumName(response.status));
+  });
+  EXPECT_TRUE(Ads().IsAdReady(AD_TYPE::INTERSTITIAL));
+
+  EXPECT_EQ(Await(Ads().ShowInterstitialWithTimerConditionOnly("Early")), FAILURE_RETRYABLE);
+  EXPECT_FALSE(Ads().IsAdReady(AD_TYPE::INTERSTITIAL));
+  RunSeconds(0.5);
+  EXPECT_FALSE(Ads().IsAdReady(AD_TYPE::INTERSTITIAL));  // until the reload has asked the provider again
+  RunSeconds(1);
+  EXPECT_TRUE(Ads().IsAdReady(AD_TYPE::INTERSTITIAL));
+
+  platform.Advance(30);
+  const auto shown = Ads().ShowInterstitialWithTimerConditionOnly("Level");
+  RunSeconds(3.2);
+  TapButton("CloseAd");
+  EXPECT_EQ(Await(shown), SUCCESS);
+  EXPECT_THAT(heard, ElementsAre("Level", "Level SUCCESS"));
+  EXPECT_THAT(DisplayFunnel("interstitial"), ElementsAre("request_display", "request_display", "should_display",
+                                                         "ready_display", "start_display", "success_display"));
+}
+
 TEST_F(FakeAds, TheBannerShowsAtItsPlaceUntilItIsHidden) {
   SetAdsSettings(R"("bannerPosition": "TOP")");
   platform.screen.safeArea.max.y = 920;
