@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using enum AD_STATUS;
 
 class FakeAds : public Testing::AdsTest {
@@ -82,6 +83,9 @@ TEST_F(FakeAds, HowItIsClosedDecidesTheStatus) {
     EXPECT_EQ(Await(shown), c.status);
     RunSeconds(2.5);
     EXPECT_THAT(DisplayFunnel(), Contains(c.event));
+    // Also an ad that ended early brings the waiting screen, two seconds after its start, for a frame.
+    EXPECT_THAT(DisplayFunnel(), IsSupersetOf({"display_waiting_for_reward_popup_while_display",
+                                               "close_waiting_reward_popup_for_display"}));
     EXPECT_FALSE(IsAnyAdScreenUp());
   }
 }
