@@ -140,8 +140,8 @@ TEST_F(AdsServiceTest, ADisplayThatThrowsAnswersAStatusAndHoldsNothing) {
   StartAcceptingAll<ThrowingProvider>();
   Get<ThrowingProvider>().isLoaded = true;
   const float pacedFrom = Ads().LastTimeAdsSeen();
-  for (const auto& request :
-       {Ads().ShowInterstitial("A"), Ads().ShowRewarded("A"), Ads().ShowBanner("A"), Ads().HideBanner()}) {
+  for (const auto& request : {Ads().ShowInterstitial("A", {}, {{"error", "the caller's"}}), Ads().ShowRewarded("A"),
+                              Ads().ShowBanner("A"), Ads().HideBanner()}) {
     EXPECT_EQ(Await(request), FAILURE_RETRYABLE);
   }
   RunSeconds(2.5);
