@@ -145,6 +145,24 @@ TEST_F(LogSystemTest, ADrainLeavesTheReaderWhereTheyAre) {
   EXPECT_THAT(Rows(), UnorderedElementsAreArray(rows));
 }
 
+TEST_F(LogSystemTest, RowsSpanTheConsoleAndKeepTheirHeightOnceTheScreenHasTurned) {
+  const auto rowToBar = [] {
+    const auto sizeOf = [](std::string_view name) { return Shown(name).Get<UiRect>()->ScreenBounds().Size(); };
+    return sizeOf("LogRow0") / sizeOf("FilterBar");
+  };
+  Say("one");
+  Drain();
+  const Vec2 portrait = rowToBar();
+  EXPECT_NEAR(portrait.x, 1, 0.01);
+
+  platform.screen = ScreenFacts::OfSize({1280, 720});
+  RunFrames(2);
+  Say("two");
+  Drain();
+  EXPECT_NEAR(rowToBar().x, 1, 0.01);
+  EXPECT_NEAR(rowToBar().y, portrait.y, 0.01);
+}
+
 TEST_F(LogSystemTest, ARowOpensItsLinesForCopying) {
   Console().showTime = true;
   Say("other");

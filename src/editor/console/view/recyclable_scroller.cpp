@@ -12,11 +12,20 @@ RecyclableScroller::RecyclableScroller(const Ref<LogSystem>& console, const Ref<
 void RecyclableScroller::UpdateRecyclableScroller() {
   if (!IsActiveAndEnabled()) return;
   const Vec2 size = _recyclingList->GetRect().Size();
-  if (std::exchange(_builtForSize, size) == size) {
-    _recyclingList->RepaintItems();
-  } else {
-    _recyclingList->Initialize(this);
-  }
+  if (std::exchange(_builtForSize, size) == size) return _recyclingList->RepaintItems();
+  FitRowsToWidth();
+  _recyclingList->Initialize(this);
+}
+
+/// The list keeps the width of its content and the shape of its cells, but a row is to span the console and keep its
+/// height, also once the screen has turned.
+void RecyclableScroller::FitRowsToWidth() const {
+  _recyclingList->GetRect().RebuildLayout();
+  const float width = _recyclingList->Viewport()->Size().x;
+  if (width <= 0) return;
+  UiRect& content = *_recyclingList->Content();
+  content.SetSize({width, content.Size().y});
+  _recyclingList->PrototypeCell.size.x = width;
 }
 
 int RecyclableScroller::GetItemCount() const { return _console ? _console->GetDisplayedLogsIntCount() : 0; }

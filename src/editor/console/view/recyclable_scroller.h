@@ -24,6 +24,7 @@ class RecyclableScroller final : public Component, public UI::IScrollListDataSou
 
  private:
   void OnStart() override { UpdateRecyclableScroller(); }
+  void FitRowsToWidth() const;
 
   Ref<LogSystem> _console;
   Ref<UI::RecyclingScrollList> _recyclingList;
