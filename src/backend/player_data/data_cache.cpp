@@ -28,9 +28,9 @@ ServiceTypeList DataCache::GetDependencyClasses() const { return {typeid(DataCac
 
 Task<ServiceInitializationResponse> DataCache::AsyncInit() {
   const Ref<DataCacheOnlineConfig> config = DataCacheOnlineConfig::Instance();
-  _local = GetService<DataCacheLocal>();
-  _controller = std::make_unique<DataCacheController>(_local, GetService<TarnLogin>());
-  _patcher = std::make_unique<DataCachePatcher>(_local, *_controller);
+  _store = GetService<DataCacheLocal>();
+  _controller = std::make_unique<DataCacheController>(_store, GetService<TarnLogin>());
+  _patcher = std::make_unique<DataCachePatcher>(_store, *_controller);
   _commands = TarnicerChecker::CreateStaffCommands(kCommandsTemplate);
 
   if (config->fetchOnlineDataAtStart) {
@@ -59,7 +59,7 @@ void DataCache::ResetService() {
 }
 
 void DataCache::SetInt(std::string_view key, int value, bool saveOnline, bool saveNow) {
-  _local->SetInt(key, value);
+  _store->SetInt(key, value);
   if (saveOnline) MarkDirty(key, PLAYER_PREF_INT, saveNow);
 }
 
@@ -68,22 +68,22 @@ void DataCache::SetBool(std::string_view key, bool value, bool saveOnline, bool 
 }
 
 void DataCache::SetFloat(std::string_view key, float value, bool saveOnline, bool saveNow) {
-  _local->SetFloat(key, value);
+  _store->SetFloat(key, value);
   if (saveOnline) MarkDirty(key, PLAYER_PREF_FLOAT, saveNow);
 }
 
 void DataCache::SetLong(std::string_view key, std::int64_t value, bool saveOnline, bool saveNow) {
-  _local->SetLong(key, value);
+  _store->SetLong(key, value);
   if (saveOnline) MarkDirty(key, PLAYER_PREF_LONG, saveNow);
 }
 
 void DataCache::SetStringInFile(std::string_view key, std::string value, bool saveOnline, bool saveNow) {
-  _local->SetStringInFile(key, std::move(value));
+  _store->SetStringInFile(key, std::move(value));
   if (saveOnline) MarkDirty(key, FILE_STORAGE_STRING, saveNow);
 }
 
 void DataCache::DeleteKey(std::string_view key, bool skipOnlineDeletion, bool saveNow) {
-  _local->DeleteKey(key);
+  _store->DeleteKey(key);
   if (!skipOnlineDeletion) MarkDirty(key, PLAYER_PREF_INT, saveNow);
 }
 

@@ -41,33 +41,33 @@ class DataCache final : public Service, public IServiceWithDependencies, public 
   [[nodiscard]] ServiceTypeList GetDependencyClasses() const override;
   [[nodiscard]] int InitTimeoutDelay() const override { return -1; }
 
-  [[nodiscard]] bool HasDataKey(std::string_view key) const { return _local->HasDataKey(key); }
+  [[nodiscard]] bool HasDataKey(std::string_view key) const { return _store->HasDataKey(key); }
   [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const {
-    return _local->GetInt(key, defaultValue);
+    return _store->GetInt(key, defaultValue);
   }
   [[nodiscard]] bool GetBool(std::string_view key, bool defaultValue = false) const {
-    return _local->GetBool(key, defaultValue);
+    return _store->GetBool(key, defaultValue);
   }
   [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0) const {
-    return _local->GetFloat(key, defaultValue);
+    return _store->GetFloat(key, defaultValue);
   }
   [[nodiscard]] std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0) const {
-    return _local->GetLong(key, defaultValue);
+    return _store->GetLong(key, defaultValue);
   }
   [[nodiscard]] std::optional<std::string> GetStringFromFile(std::string_view key) const {
-    return _local->GetStringFromFile(key);
+    return _store->GetStringFromFile(key);
   }
   [[nodiscard]] std::string GetStringFromFile(std::string_view key, std::string_view defaultValue) const {
-    return _local->GetStringFromFile(key, defaultValue);
+    return _store->GetStringFromFile(key, defaultValue);
   }
   template <class T>
   [[nodiscard]] std::shared_ptr<T> GetObject(std::string_view key, std::shared_ptr<T> defaultValue = nullptr,
                                              bool wrapInCacheObject = true) const {
-    return _local->GetObject<T>(key, std::move(defaultValue), wrapInCacheObject);
+    return _store->GetObject<T>(key, std::move(defaultValue), wrapInCacheObject);
   }
   template <class K, class V>
   [[nodiscard]] Dictionary<K, V> GetDictionary(std::string_view key, Dictionary<K, V> defaultValue = nullptr) const {
-    return _local->GetDictionary<K, V>(key, std::move(defaultValue));
+    return _store->GetDictionary<K, V>(key, std::move(defaultValue));
   }
 
   void SetInt(std::string_view key, int value, bool saveOnline = false, bool saveNow = false);
@@ -79,12 +79,12 @@ class DataCache final : public Service, public IServiceWithDependencies, public 
   template <class T>
   void SetObject(std::string_view key, T value, bool saveOnline = false, bool wrapInCacheObject = true,
                  bool saveNow = false) {
-    _local->SetObject(key, std::move(value), wrapInCacheObject);
+    _store->SetObject(key, std::move(value), wrapInCacheObject);
     if (saveOnline) MarkDirty(key, DirtyKey::Type::FILE_STORAGE_STRING, saveNow);
   }
   template <class Map>
   void SetDictionary(std::string_view key, Map value, bool saveOnline = false, bool saveNow = false) {
-    _local->SetDictionary(key, std::move(value));
+    _store->SetDictionary(key, std::move(value));
     if (saveOnline) MarkDirty(key, DirtyKey::Type::FILE_STORAGE_STRING, saveNow);
   }
   void DeleteKey(std::string_view key, bool skipOnlineDeletion = false, bool saveNow = false);
@@ -106,7 +106,7 @@ class DataCache final : public Service, public IServiceWithDependencies, public 
   void SaveOnUnfocus(bool hasFocus);
   void SaveOnQuit();
 
-  Ref<DataCacheLocalNS::DataCacheLocal> _local;
+  Ref<DataCacheLocalNS::DataCacheLocal> _store;
   std::unique_ptr<DataCacheController> _controller;
   std::unique_ptr<DataCachePatcher> _patcher;
   Ref<SceneObject> _commands;
