@@ -46,7 +46,8 @@ std::invoke_result_t<Send> DataCacheController::WithTokenRenewal(Send send) {
 }
 
 Task<> DataCacheController::SetDirty(DirtyKey changed, bool saveNow) {
-  if (_dirtyKeys.Mark(changed)) RequestUpload(saveNow);
+  // A key that is listed already has its upload on the way, but perhaps not as soon as `saveNow` asks.
+  if (_dirtyKeys.Mark(changed) || saveNow) RequestUpload(saveNow);
 
   // A key that is marked while an upload runs, even one that this call began, also goes with the next.
   const Task<> upload = _uploads.WaitForActionEnd();

@@ -67,6 +67,11 @@ TEST_F(PlayerDataThreads, AKeyGoesUpAsWhatItWasLastAndSaveNowSendsItTwice) {
   RunSeconds(2);
   EXPECT_EQ(Uploads(), 2);
 
+  Online().SetInt("level", 1, kOnline);
+  Online().SetInt("level", 2, kOnline, kNow);  // listed already, and now sooner
+  RunSeconds(1);
+  EXPECT_EQ(ServerData()["level"], "2");
+
   Online().DeleteKey("gone");
   Online().DeleteKey("name");
   Online().SetStringInFile("name", "Zoe", kOnline);
