@@ -14,6 +14,7 @@ namespace Tarnic::Networking {
 enum class ResponseStatus { UNDEFINED = -1, RELOAD, SUCCESS, RETRY, CANCELLED, AUTH_REQUIRED, ID_REQUIRED };
 ENUM_NAMES(ResponseStatus, UNDEFINED, RELOAD, SUCCESS, RETRY, CANCELLED, AUTH_REQUIRED, ID_REQUIRED)
 
+/// One error that a reply of the form-based API lists.
 struct TarnApiError {
   [[nodiscard]] std::string ToString() const;
 
@@ -59,6 +60,7 @@ struct TarnApiResponse : TarnApiEnvelope {
   static TarnApiResponse Of(ResponseStatus outcome) { return {{.status = static_cast<int>(outcome)}, std::nullopt}; }
 };
 
+/// The payload of the "timestamp" route: the server's clock, which a signed request signs with.
 struct TimestampData {
   [[nodiscard]] std::string ToString() const { return "timestamp: " + std::to_string(timestamp); }
 

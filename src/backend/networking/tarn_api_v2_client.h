@@ -36,6 +36,7 @@ struct ErrorData {
   JSON_FIELDS(error)
 };
 
+/// What a request may carry besides its credentials.
 struct RequestOptions {
   HttpFields headers;
   /// Logs what is sent and what comes back.
