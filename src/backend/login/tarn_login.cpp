@@ -8,6 +8,7 @@
 #include "backend/login/broken_auth_ids.h"
 #include "backend/login/tarn_login_api_client.h"
 #include "backend/login/tarn_login_settings.h"
+#include "backend/networking/token_masking.h"
 #include "engine/core/task_combinators.h"
 #include "framework/logging/tarn_log.h"
 #include "framework/services/services_manager.h"
@@ -128,7 +129,7 @@ Task<TarnAuthResponse> TarnLogin::RequestToken() {
     OnAuthSuccess.Raise(response.userId.value_or(""));
   } else {
     TarnLog::Error(
-        fmt::format("Auth - Authentication failed, _authID:{}. Response: {}", _authID.value_or(""), reply.ToString()));
+        fmt::format("Auth - Authentication failed, _authID:{}. Response: {}", _authID.value_or(""), Describe(reply)));
     OnAuthFail.Raise(response.error.value_or(""));
   }
   co_return response;
@@ -143,7 +144,7 @@ Task<TarnAuthResponse> TarnLogin::Alias(std::string alias) {
   const TarnAuthResponse response = TarnAuthResponse::From(reply);
   if (!response.success) {
     TarnLog::Error(
-        fmt::format("Alias - Alias failed, _authID:{}. Response: {}", _authID.value_or(""), reply.ToString()));
+        fmt::format("Alias - Alias failed, _authID:{}. Response: {}", _authID.value_or(""), Describe(reply)));
     co_return response;
   }
 
@@ -153,6 +154,11 @@ Task<TarnAuthResponse> TarnLogin::Alias(std::string alias) {
   SavedAliases.push_back(alias);
   _dataCacheLocal->SetObject(SAVED_ALIASES, SavedAliases);
   co_return response;
+}
+
+/// The back end's own words may quote the token that was sent.
+std::string TarnLogin::Describe(const Networking::TarnApiResponse<AuthResponse>& reply) const {
+  return Networking::MaskTokens(reply.ToString(), _authToken.value_or(""));
 }
 
 void TarnLogin::AdoptIdentity(const TarnAuthResponse& response) {

@@ -91,6 +91,8 @@ class TarnLogin final : public Service, public IServiceWithDependencies, public 
   void DropBrokenIdentity();
   Task<ServiceInitializationResponse> AuthenticateSilently();
   void AdoptIdentity(const TarnAuthResponse& response);
+  /// A reply's text form, for the log.
+  [[nodiscard]] std::string Describe(const Networking::TarnApiResponse<AuthResponse>& reply) const;
 
   Task<LoginNativeResult> LoginNative(ThirdPartyLoginMethod method);
   void OnNativeAuthentication(bool success, const std::string& information);

@@ -55,7 +55,7 @@ TEST_F(LoginThreads, AKnownAliasMovesThePlayerOntoItsAccount) {
   EXPECT_THAT(Login().SavedAliases, Contains("old phone"));
 }
 
-TEST_F(LoginThreads, ASuccessWithoutIdOrTokenLeavesTheStoredOnesAlone) {
+TEST_F(LoginThreads, AFailedAliasLeavesTheStoredIdentityAloneAndLogsNoToken) {
   StartServices();
   const auto token = Login().GetAuthToken();
   Testing::LoopbackServer server;
@@ -68,6 +68,11 @@ TEST_F(LoginThreads, ASuccessWithoutIdOrTokenLeavesTheStoredOnesAlone) {
     EXPECT_FALSE(Await(Login().Alias("new")).success) << body;
     EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("Alias failed"), Not(HasSubstr("s3cret")))));
   }
+  server.Reply("/tarnic.vantoly/player/alias/setup",
+               {401, R"({"status":4,"errors":[{"message":"No player has the session )" + *token + R"("}]})"});
+  EXPECT_FALSE(Await(Login().Alias("new")).success);
+  EXPECT_THAT(log.TakeErrors(),
+              AllOf(Contains(HasSubstr("No player has the session ***")), Each(Not(HasSubstr(*token)))));
   EXPECT_EQ(Store().GetString(AUTH_TOKEN), token);
   EXPECT_EQ(Store().GetString(AUTH_ID), DeviceId());
 }
