@@ -158,7 +158,7 @@ Task<TarnAuthResponse> TarnLogin::Alias(std::string alias) {
 
 /// The back end's own words may quote the token that was sent.
 std::string TarnLogin::Describe(const Networking::TarnApiResponse<AuthResponse>& reply) const {
-  return Networking::MaskTokens(reply.ToString(), _authToken.value_or(""));
+  return Networking::MaskSentToken(reply.ToString(), _authToken.value_or(""));
 }
 
 void TarnLogin::AdoptIdentity(const TarnAuthResponse& response) {

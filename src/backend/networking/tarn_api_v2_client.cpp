@@ -10,6 +10,7 @@ namespace Tarnic::Networking::ApiV2 {
 namespace {
 
 constexpr int kUnauthorized = 401;
+constexpr std::string_view kBearer = "Bearer ";
 
 std::string_view NameOf(HttpMethod method) {
   if (method == HttpMethod::Get) return "GET";
@@ -37,15 +38,21 @@ std::string QueryText(const HttpFields& query) {
   return Text::Join(pairs, "&");
 }
 
-std::string FailureMessage(const HttpResponse& http) {
+std::string BearerTokenSentBy(const HttpRequest& request) {
+  const std::string authorization = FindHeader(request.headers, "Authorization").value_or("");
+  return authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
+}
+
+/// The server's own words may quote the token that was sent.
+std::string FailureMessage(const HttpResponse& http, std::string_view sentToken) {
   const auto body = TryFromJsonText<ErrorData>(http.body);
-  return body && !body->error.message.empty() ? body->error.message : http.error;
+  return MaskSentToken(body && !body->error.message.empty() ? body->error.message : http.error, sentToken);
 }
 
 }  // namespace
 
 HttpRequest TarnApiV2Client::CreateWebRequest(AuthenticationType type) {
-  return {.headers = {{"Authorization", "Bearer " + BearerTokenOf(type)}}};
+  return {.headers = {{"Authorization", std::string(kBearer) + BearerTokenOf(type)}}};
 }
 
 Task<std::string> TarnApiV2Client::SendQueryRequest(HttpMethod method, AuthenticationType type, std::string url,
@@ -69,6 +76,7 @@ Task<std::string> TarnApiV2Client::SendRequest(HttpRequest request, HttpMethod m
   request.method = method;
   request.url = url;
   for (const auto& [name, value] : options.headers) request.headers.Set(name, value);
+  const std::string sentToken = BearerTokenSentBy(request);
 
   const WebRequestPtr sent = co_await AbstractApiClient::SendRequest(std::move(request));
   if (IsDisposed(sent)) throw ApiError(fmt::format("{} request to {} has been disposed", NameOf(method), url));
@@ -76,11 +84,11 @@ Task<std::string> TarnApiV2Client::SendRequest(HttpRequest request, HttpMethod m
 
   const HttpResponse& http = sent->Response();
   const std::string heading = fmt::format("[TarnApiV2Client][{}][{}][{}]", EnumName(http.result), NameOf(method), url);
-  if (options.debug) Log::Info(heading + " Response: " + MaskTokens(http.body));
+  if (options.debug) Log::Info(heading + " Response: " + MaskTokens(http.body, sentToken));
   if (http.Succeeded()) co_return http.body;
 
   if (http.result != HttpResult::ProtocolError) CancelPendingRequests();
-  const std::string message = FailureMessage(http);
+  const std::string message = FailureMessage(http, sentToken);
   Log::Error(heading + " Returned with an error: " + message);
   if (http.status == kUnauthorized) throw UnauthorizedError(message);
   throw ApiError(message);

@@ -28,7 +28,11 @@ std::string MaskTokens(std::string_view text, std::string_view sentToken) {
     masked.append(text.substr(0, value)).append(isValue ? kMask : "");
     text.remove_prefix(isValue ? end : value);
   }
-  return sentToken.empty() ? masked : Engine::Text::Replace(masked, sentToken, kMask);
+  return MaskSentToken(masked, sentToken);
+}
+
+std::string MaskSentToken(std::string_view text, std::string_view sentToken) {
+  return sentToken.empty() ? std::string(text) : Engine::Text::Replace(text, sentToken, kMask);
 }
 
 }  // namespace Tarnic::Networking

@@ -127,6 +127,10 @@ TEST_F(ApiClientThreads, AJsonRequestCarriesItsBearerAndItsQuery) {
   ASSERT_EQ(server.Requests().size(), 1);
   EXPECT_EQ(server.Requests()[0].target, "/list?z=a+b%26c&a=1");
   EXPECT_EQ(server.Requests()[0].Header("Authorization"), "Bearer staff");
+
+  server.Reply("/list", {403, R"({"error":{"message":"The session staff has ended"}})"});
+  EXPECT_THAT([&] { send(AuthenticationType::Member, {}); }, ThrowsMessage<ApiError>("The session *** has ended"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(EndsWith("Returned with an error: The session *** has ended")));
 }
 
 TEST_F(ApiClientThreads, AHeaderGoesWithOneRequestOnlyAndADestroyedClientCancelsItsSends) {
