@@ -4,6 +4,7 @@
 
 #include "engine/core/task_combinators.h"
 #include "engine/core/time.h"
+#include "engine/geometry/models.h"
 #include "engine/platform/display.h"
 #include "engine/scene/templates.h"
 #include "framework/scenes/scenes_service.h"
@@ -56,8 +57,10 @@ Task<bool> PersistentSceneLogic::LoadGame() {
   HandleBackgroundException(ShowTimeoutSupportButtonAfterDelay());
 
   co_await InitializeTarnicServicesManager();
+  // The pause has time to spare for what the park's first picture would otherwise wait for.
   const Task<> pause = Delay(kPauseAfterServices);
-  GetDisplay().WarmUp();  // within the pause, so that the park's first picture comes sooner
+  GetDisplay().WarmUp();
+  PrepareModels();
   co_await pause;
 
   // Other services may be missed, but without this one there is no way on.

@@ -26,6 +26,11 @@ bool HasModel(std::string_view name) { return Slot<ShippedModels>().Contains(nam
 
 std::vector<std::string> ModelNames() { return Slot<ShippedModels>().Names(); }
 
+void PrepareModels() {
+  ModelLibrary& models = Slot<ShippedModels>();
+  for (const std::string& name : models.Names()) (void)models.Find(name);
+}
+
 Color PaletteColor(std::string_view name) { return Slot<ShippedModels>().FindColor(name); }
 
 bool HasPaletteColor(std::string_view name) { return Slot<ShippedModels>().ContainsColor(name); }

@@ -16,6 +16,8 @@ namespace Engine {
 [[nodiscard]] bool HasModel(std::string_view name);
 /// In alphabetical order.
 [[nodiscard]] std::vector<std::string> ModelNames();
+/// Makes every model now, for a moment with time to spare: a scene that shows many then opens sooner.
+void PrepareModels();
 
 /// Throws `std::out_of_range` for an unknown name.
 [[nodiscard]] Color PaletteColor(std::string_view name);

@@ -37,6 +37,21 @@ void UploadBlock(const Image& image, PixelRect area) {
                   block.Pixels().data());
 }
 
+/// Clearing on the device costs far less than uploading as many transparent pixels. It keeps the bound target.
+void ClearToTransparent(const Gl::TextureObject& texture) {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+  const Gl::Framebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (isScissored) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
 }  // namespace
 
 FlatPass::FlatPass(FrameStats& stats) : _stats(stats), _program(kVertexShader, kFragmentShader) {
@@ -74,8 +89,12 @@ void FlatPass::BindUpToDate(const std::shared_ptr<const Texture>& texture) {
 
   auto found = _textures.find(texture);
   if (found == _textures.end() || found->second.area != image.Area()) {
-    changes = image.Area();
-    Uploaded fresh{Gl::MakeTexture(GL_RGBA8, {image.Width(), image.Height()}, GL_LINEAR), changes};
+    Uploaded fresh{Gl::MakeTexture(GL_RGBA8, {image.Width(), image.Height()}, GL_LINEAR), image.Area()};
+    if (texture->StartedTransparent()) {
+      ClearToTransparent(fresh.object);
+    } else {
+      changes = image.Area();
+    }
     found = _textures.insert_or_assign(texture, std::move(fresh)).first;
   }
   Gl::BindTexture(0, found->second.object);

@@ -17,6 +17,12 @@ PixelRect Around(PixelRect a, PixelRect b) {
 
 Texture::Texture(Image image) : _image(std::move(image)) {}
 
+std::shared_ptr<Texture> Texture::Transparent(glm::ivec2 size) {
+  auto texture = std::make_shared<Texture>(Image(size.x, size.y));
+  texture->_startedTransparent = true;
+  return texture;
+}
+
 void Texture::Update(const Image& block, int x, int y) {
   _image.Paste(block, x, y);
   _changed = Around(_changed, {x, y, block.Width(), block.Height()});
@@ -25,6 +31,7 @@ void Texture::Update(const Image& block, int x, int y) {
 void Texture::Replace(Image image) {
   _image = std::move(image);
   _changed = _image.Area();
+  _startedTransparent = false;
 }
 
 PixelRect Texture::TakeChanges() const { return std::exchange(_changed, {}); }

@@ -12,6 +12,9 @@ namespace Engine {
 class Texture {
  public:
   explicit Texture(Image image);
+  /// All transparent, such as an atlas page before anything is put on it. Only what is put on it later goes to the
+  /// device, which spares a frame the upload of a whole page of nothing.
+  [[nodiscard]] static std::shared_ptr<Texture> Transparent(glm::ivec2 size);
 
   [[nodiscard]] int Width() const { return _image.Width(); }
   [[nodiscard]] int Height() const { return _image.Height(); }
@@ -24,10 +27,13 @@ class Texture {
 
   /// For the renderer: a block around all that changed since it last asked.
   [[nodiscard]] PixelRect TakeChanges() const;
+  /// Whether all that has not changed is transparent.
+  [[nodiscard]] bool StartedTransparent() const { return _startedTransparent; }
 
  private:
   Image _image;
   mutable PixelRect _changed;
+  bool _startedTransparent = false;
 };
 
 /// A block of a texture. Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.

@@ -42,7 +42,7 @@ TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
 
   int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
   if (!_page || y + shelfHeight > kPageSide) {
-    _page = std::make_shared<Texture>(Image(kPageSide, kPageSide));  // a full page lives on in its regions
+    _page = Texture::Transparent(glm::ivec2(kPageSide));  // a full page lives on in its regions
     _shelves.clear();
     y = 0;
   }

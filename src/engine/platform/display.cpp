@@ -28,7 +28,7 @@ void Display::DrawLiveFrame() {
 FrameStats Display::LastFrame() const { return _renderer ? _renderer->Stats() : FrameStats(); }
 
 void Display::WarmUp() {
-  if (_window) GetRenderer().WarmUp();
+  if (_window) GetRenderer().WarmUp(GetPlatform().Screen().size);
 }
 
 Renderer& Display::GetRenderer() {

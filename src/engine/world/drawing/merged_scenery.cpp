@@ -85,8 +85,8 @@ bool Sees(const WorldView& view, const MeshBounds& box) { return view.Sees(box.C
 }  // namespace
 
 MergedScenery::MergedScenery(std::span<const Scenery::Piece> pieces, const Mat4& localToWorld) {
-  // A park's scenery is thousands of pieces, merged in parts side by side. Joined in order, the parts give the same
-  // chunks as one pass would.
+  // A park's scenery is thousands of pieces, merged in parts side by side. Each part keeps its own chunks: joining them
+  // would cost more than the few extra chunks do.
   const size_t cores = std::max(1U, std::thread::hardware_concurrency());
   const size_t partCount = std::clamp<size_t>(pieces.size() / kPiecesPerPart, 1, cores);
   std::vector<Cells> parts(partCount);
@@ -100,17 +100,11 @@ MergedScenery::MergedScenery(std::span<const Scenery::Piece> pieces, const Mat4&
     mergePart(0);
   }
 
-  Cells& cells = parts.front();
-  for (Cells& part : std::span(parts).subspan(1)) {
-    for (auto& [key, vertices] : part) {
-      std::vector<SceneryVertex>& joined = cells[key];
-      joined.insert(joined.end(), vertices.begin(), vertices.end());
+  for (Cells& cells : parts) {
+    for (auto& [key, vertices] : cells) {
+      const MeshBounds reach = ReachOf(vertices);
+      _chunks.push_back({std::move(vertices), reach});
     }
-  }
-  _chunks.reserve(cells.size());
-  for (auto& [key, vertices] : cells) {
-    const MeshBounds reach = ReachOf(vertices);
-    _chunks.push_back({std::move(vertices), reach});
   }
 }
 

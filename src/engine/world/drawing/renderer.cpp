@@ -40,10 +40,7 @@ void DivideByAlpha(Image& image) {
 
 const Gl::Target& Renderer::DrawFrame(glm::ivec2 size, FrameKind kind) {
   _stats = {};
-  if (!_frame || _frame->Size() != size) {
-    _frame.emplace(size);
-    _smoothFrame.reset();
-  }
+  SizeFrame(size);
 
   // The flat content is gathered first, since a portrait in it may have to be rendered.
   const Camera* camera = Camera::Main();
@@ -59,6 +56,18 @@ const Gl::Target& Renderer::DrawFrame(glm::ivec2 size, FrameKind kind) {
   }
   _flat.Draw(_flatList, *_frame);
   return *_frame;
+}
+
+void Renderer::WarmUp(glm::ivec2 size) {
+  SizeFrame(size);
+  if (!_smoothFrame) _smoothFrame.emplace(size);
+  _scenery.WarmUp();
+}
+
+void Renderer::SizeFrame(glm::ivec2 size) {
+  if (_frame && _frame->Size() == size) return;
+  _frame.emplace(size);
+  _smoothFrame.reset();
 }
 
 Image Renderer::DrawModel(const std::shared_ptr<const Mesh>& mesh, const Tints& tints, const WorldView& view) {

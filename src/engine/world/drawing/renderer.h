@@ -18,13 +18,14 @@ class Renderer {
   const Gl::Target& DrawFrame(glm::ivec2 size, FrameKind kind);
   [[nodiscard]] const FrameStats& Stats() const { return _stats; }
 
-  /// Has the graphics driver prepare the costliest of what the first frame of a world will need.
-  void WarmUp() { _scenery.WarmUp(); }
+  /// Has the graphics driver prepare the costliest of what the first frame of a world of that size will need.
+  void WarmUp(glm::ivec2 size);
 
   /// A picture of one mesh alone, lit from beside the viewer, on a clear ground.
   [[nodiscard]] Image DrawModel(const std::shared_ptr<const Mesh>& mesh, const Tints& tints, const WorldView& view);
 
  private:
+  void SizeFrame(glm::ivec2 size);
   void DrawWorld(const Camera& camera, FrameKind kind);
   void QueueModels(const WorldView& view);
   [[nodiscard]] bool CanAffordSmoothEdges() const;
