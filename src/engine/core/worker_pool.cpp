@@ -24,11 +24,6 @@ void WorkerPool::Add(std::function<void()> job) {
   _changed.notify_all();
 }
 
-bool WorkerPool::IsIdle() const {
-  const std::scoped_lock lock(_mutex);
-  return _unfinished == 0;
-}
-
 void WorkerPool::WaitUntilIdle() const {
   std::unique_lock lock(_mutex);
   _changed.wait(lock, [this] { return _unfinished == 0; });

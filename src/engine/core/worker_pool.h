@@ -18,7 +18,6 @@ class WorkerPool {
   ~WorkerPool();
 
   void Add(std::function<void()> job);
-  [[nodiscard]] bool IsIdle() const;
   /// Blocks until no job is queued or running.
   void WaitUntilIdle() const;
 

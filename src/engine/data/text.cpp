@@ -58,8 +58,6 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
-bool IsBlank(std::string_view text) { return Trim(text).empty(); }
-
 std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty) {
   std::vector<std::string> pieces;
   for (std::size_t start = 0; start <= text.size();) {

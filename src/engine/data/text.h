@@ -10,8 +10,6 @@ namespace Engine::Text {
 
 /// The text without leading and trailing white space, as a view into it.
 [[nodiscard]] std::string_view Trim(std::string_view text);
-/// Whether the text is empty or all white space.
-[[nodiscard]] bool IsBlank(std::string_view text);
 
 enum class EmptyPieces { Keep, Drop };
 [[nodiscard]] std::vector<std::string> Split(std::string_view text, char separator,

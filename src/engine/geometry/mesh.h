@@ -59,7 +59,6 @@ struct Mesh {
   MeshBounds bounds;  ///< At rest.
 
   [[nodiscard]] int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
-  [[nodiscard]] bool HasMovingLimbs() const { return limbs.size() > 1; }
 };
 
 /// Where a vertex is at a time, with `walking` from 0 (standing) to 1. The vertex shader plays the same motion.
