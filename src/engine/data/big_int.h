@@ -55,8 +55,8 @@ class BigInt {
   struct Digits;
 
   explicit BigInt(Digits digits);
-  static BigInt FromSigned(std::int64_t value);
-  static BigInt FromUnsigned(std::uint64_t value);
+  [[nodiscard]] static BigInt FromSigned(std::int64_t value);
+  [[nodiscard]] static BigInt FromUnsigned(std::uint64_t value);
   [[nodiscard]] const Digits& Read() const;
 
   std::shared_ptr<const Digits> _digits;  // null for a default-made zero

@@ -16,20 +16,20 @@ class Random {
   /// The run's generator, seeded by the platform. Main thread only.
   [[nodiscard]] static Random& Shared();
 
-  std::uint64_t NextBits();
+  [[nodiscard]] std::uint64_t NextBits();
   /// From 0 up to but excluding 1.
-  double NextDouble();
-  float NextFloat();
+  [[nodiscard]] double NextDouble();
+  [[nodiscard]] float NextFloat();
   /// From `min` up to but excluding `maxExclusive`; `min` when that leaves no number.
-  int Range(int min, int maxExclusive);
+  [[nodiscard]] int Range(int min, int maxExclusive);
   /// Between the two bounds, in either order.
-  float Range(float min, float max);
-  bool Chance(float probability) { return NextFloat() < probability; }
-  glm::vec2 InsideUnitCircle();
+  [[nodiscard]] float Range(float min, float max);
+  [[nodiscard]] bool Chance(float probability) { return NextFloat() < probability; }
+  [[nodiscard]] glm::vec2 InsideUnitCircle();
 
   /// One element of a list; throws `std::out_of_range` when it is empty.
   template <class List>
-  decltype(auto) Pick(List& list) {
+  [[nodiscard]] decltype(auto) Pick(List& list) {
     return list[PickIndex(std::size(list))];
   }
 
@@ -39,7 +39,7 @@ class Random {
   }
 
  private:
-  std::size_t PickIndex(std::size_t count);
+  [[nodiscard]] std::size_t PickIndex(std::size_t count);
 
   std::uint64_t _state;
 };
