@@ -11,8 +11,7 @@ void DrawList::AddTriangles(const std::shared_ptr<const Texture>& texture, std::
 }
 
 void DrawList::AddQuad(const std::shared_ptr<const Texture>& texture, std::span<const DrawVertex, 4> corners) {
-  static constexpr std::array<std::uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
-  AddTriangles(texture, corners, kIndices);
+  AddTriangles(texture, corners, kQuadIndices);
 }
 
 void DrawList::AddImage(const TextureRegion& region, Vec2 min, Vec2 max, Color color) {

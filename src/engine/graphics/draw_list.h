@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,10 @@
 
 namespace Engine {
 
+/// The two triangles of a quad whose four corners are given in order around it.
+inline constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+/// A corner of a flat triangle.
 struct DrawVertex {
   Vec2 position{0.0f};  ///< In screen pixels from the bottom left.
   Vec2 uv{0.0f};

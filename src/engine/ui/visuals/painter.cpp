@@ -54,11 +54,10 @@ void Painter::AddTriangles(const TextureRegion& region, std::span<const PaintVer
 }
 
 void Painter::AddQuad(const TextureRegion& region, const std::array<Vec2, 4>& corners, Color color, const Rect& part) {
-  constexpr uint32_t kIndices[] = {0, 1, 2, 0, 2, 3};
   const std::array<Vec2, 4> points = CornersOf(part);
   std::array<PaintVertex, 4> vertices;
   for (size_t i = 0; i < 4; ++i) vertices[i] = {corners[i], region.Uv(points[i]), color};
-  AddTriangles(region, vertices, kIndices);
+  AddTriangles(region, vertices, kQuadIndices);
 }
 
 void Painter::Emit(const TextureRegion& region, std::span<const PaintVertex> vertices,
