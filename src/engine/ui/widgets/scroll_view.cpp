@@ -85,7 +85,7 @@ void ScrollView::OnEndDrag(const PointerEvent& /*event*/) { _dragging = false; }
 
 /// Content smaller than the viewport rests at the top left.
 ScrollView::Travel ScrollView::ContentTravel() const {
-  const Rect view = _content->ParentRect()->LocalRect();
+  const Rect view = Viewport()->LocalRect();
   const Rect content = _content->LocalRect();
   const Vec2 origin = Vec2(_content->Object().LocalPosition()) - _content->AnchoredPosition();
   const Vec2 atStart = Vec2(view.min.x - content.min.x, view.max.y - content.max.y) - origin;
@@ -121,7 +121,7 @@ void ScrollView::Glide(float seconds) {
 }
 
 void ScrollView::Report() {
-  const Vec2 viewSize = _content->ParentRect()->Size();
+  const Vec2 viewSize = Viewport()->Size();
   const std::array<Vec2, 3> state{_content->AnchoredPosition(), _content->Size(), viewSize};
   if (std::exchange(_reported, state) == state) return;
 
