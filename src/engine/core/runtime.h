@@ -27,6 +27,7 @@ class FatalError : public std::runtime_error {
 /// The folder beside the program that holds `assets/` and `generated/`.
 [[nodiscard]] std::filesystem::path ShareDirectory();
 
+/// What a program tells the runtime when it starts it.
 struct RuntimeConfig {
   std::string productName;
   std::string version;

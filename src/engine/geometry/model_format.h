@@ -77,6 +77,7 @@ struct ModelPart {
   [[nodiscard]] Shape MakeShape() const;
 };
 
+/// A whole model: its parts, and how it walks if it does.
 struct ModelRecipe {
   /// Given for a model that walks; see `Gait`. Walkers are drawn anew every frame and only ever seen from above, so
   /// their undersides are left out.

@@ -71,6 +71,7 @@ enum class Faces { Both, Front };
 /// Every pass states all of these, so that none depends on the one before.
 void SetState(Depth depth, Blend blend, Faces faces);
 
+/// A vertex and a fragment shader linked together.
 class Program {
  public:
   /// The sources go without their version line. Throws with the driver's message when they do not build.

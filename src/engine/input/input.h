@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+/// A finger on the screen, followed from the frame it lands to the frame it lifts.
 struct Touch {
   /// A touch is `Began` for one frame and `Ended` for one frame.
   enum class Phase { Began, Held, Ended };

@@ -25,6 +25,7 @@ struct PlatformEvent {
   std::string text;
 };
 
+/// What the platform tells of the device and of the user's locale.
 struct DeviceFacts {
   std::string platformName = "Linux";
   std::string model;

@@ -10,8 +10,10 @@
 
 namespace Engine {
 
+/// A corner of merged scenery, in world space.
 struct SceneryVertex {
   Vec3 position;
+  /// The unit normal scaled to 127; the fourth component is 0.
   glm::i8vec4 normal;
   Pixel color;
 };

@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+/// A corner as the model shader reads it: `limbAndTint` holds an index into `Mesh::limbs` and a `Tint`.
 struct WeldedVertex {
   Vec3 position;
   Vec3 normal;
