@@ -11,6 +11,7 @@ namespace Sdk {
 inline constexpr std::string_view kPlaceholderUserId = "1000";
 inline constexpr std::string_view kPlaceholderUserName = "Placeholder";
 
+/// A player's id and name on the phone's games service.
 struct SocialProfile {
   std::string id;
   std::string userName;

@@ -66,6 +66,7 @@ class Fonts {
   File& Open(FontFace face, bool fallback = false);
   File& FileWith(FontFace face, char32_t character);
 
+  /// The installed files: regular and bold of each family, then of the fallback.
   std::array<std::unique_ptr<File>, 6> _files;
   std::vector<Loaded> _loaded;
 };

@@ -27,6 +27,7 @@ struct AdjustConfig {
   double delayStartSeconds = 0;
 };
 
+/// What one ad earned, as the SDK is told it.
 struct AdjustAdRevenue {
   std::string source;
   double revenue = 0;

@@ -14,6 +14,7 @@ namespace Sdk {
 enum class FirebaseDependencyStatus { Available, Missing, Outdated, Disabled };
 ENUM_NAMES(FirebaseDependencyStatus, Available, Missing, Outdated, Disabled)
 
+/// A named value of an analytics event.
 struct FirebaseParameter {
   std::string name;
   std::variant<std::string, double> value;
@@ -21,6 +22,7 @@ struct FirebaseParameter {
   bool operator==(const FirebaseParameter&) const = default;
 };
 
+/// An analytics event, as the SDK logs it.
 struct FirebaseEvent {
   std::string name;
   std::vector<FirebaseParameter> parameters;

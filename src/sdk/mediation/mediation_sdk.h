@@ -17,6 +17,7 @@ struct WaterfallInfo {
   std::int64_t latencyMillis = 0;
 };
 
+/// Which ad was served, by whom, and what it earned.
 struct AdInfo {
   std::string adUnitIdentifier;
   std::string adFormat;
@@ -29,6 +30,7 @@ struct AdInfo {
   WaterfallInfo waterfall;
 };
 
+/// Why an ad could not be loaded or shown.
 struct AdErrorInfo {
   int code = 0;
   std::string codeName;

@@ -27,6 +27,7 @@ struct NotificationChannel {
   bool canBypassDoNotDisturb = false;
 };
 
+/// A notification that the phone is to show at a time.
 struct Notification {
   std::string title;
   std::string text;
