@@ -38,7 +38,6 @@ void Input::ReleaseAll() {
   _pointerFinger.reset();
   _queue.clear();
   _touches.clear();
-  _keysDown.clear();
   _unplayedPinchPixels = 0;
 }
 
@@ -52,11 +51,7 @@ bool Input::Apply(const PlatformEvent& event) {
       Move(event.finger, event.position);
       break;
     case Pinch: _wheelPixels += event.pinchPixels; break;
-    case KeyDown:
-      _keysDown.insert(event.key);
-      _keystrokes.push_back({event.key, {}});
-      break;
-    case KeyUp: _keysDown.erase(event.key); break;
+    case KeyDown: _keystrokes.push_back({event.key, {}}); break;
     case Text: _keystrokes.push_back({Key::Other, event.text}); break;
     default: break;
   }

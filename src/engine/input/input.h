@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,7 +46,6 @@ class Input {
   /// How far the wheel turned in this frame, for lists that scroll with it.
   [[nodiscard]] float WheelPixels() const { return _wheelPixels; }
 
-  [[nodiscard]] bool IsKeyDown(Key key) const { return _keysDown.contains(key); }
   [[nodiscard]] bool WasKeyPressed(Key key) const;
   /// Any key, or the pointer.
   [[nodiscard]] bool WasAnythingPressed() const { return _wasPressed || !_keystrokes.empty(); }
@@ -71,7 +69,6 @@ class Input {
   std::deque<PlatformEvent> _queue;
   std::vector<Touch> _touches;
   std::vector<Keystroke> _keystrokes;
-  std::set<Key> _keysDown;
   std::optional<int> _pointerFinger;
   Vec2 _pointerPosition;
   float _wheelPixels = 0;
