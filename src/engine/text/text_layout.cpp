@@ -13,6 +13,8 @@ constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr float kFitTolerance = 0.01f;
 constexpr int kShrinkSteps = 7;
 constexpr char32_t kEllipsis = U'…';
+/// How far below its baseline a link still covers a point, as a share of the type size.
+constexpr float kLinkDepth = 0.35f;
 
 struct Line {
   size_t begin = 0;
@@ -175,7 +177,7 @@ class Typesetter {
 
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
   for (const PlacedCharacter& placed : characters) {
-    const Rect cell{placed.pen - Vec2(0, placed.size * 0.35f), placed.pen + Vec2(placed.advance, placed.size)};
+    const Rect cell{placed.pen - Vec2(0, placed.size * kLinkDepth), placed.pen + Vec2(placed.advance, placed.size)};
     if (placed.link && cell.Contains(point)) return links[*placed.link];
   }
   return std::nullopt;
