@@ -6,6 +6,12 @@
 #include "engine/core/time.h"
 
 namespace Engine {
+namespace {
+
+/// The share of each second of blinking in which the caret shows.
+constexpr float kCaretShownShare = 0.6f;
+
+}  // namespace
 
 void TextField::SetParts(Parts parts) {
   _parts = std::move(parts);
@@ -78,7 +84,7 @@ void TextField::ShowCaret() {
   for (size_t i = 0; i < std::min(_keyboard->Caret(), characters.size()); ++i) x += characters[i].advance;
 
   _parts.caret->Pin({0, 0.5f}, {x, 0});
-  _parts.caret->Object().SetActive(std::fmod(_blinkSeconds, 1.0f) < 0.6f);
+  _parts.caret->Object().SetActive(std::fmod(_blinkSeconds, 1.0f) < kCaretShownShare);
   const float room = text.Size().x - _parts.caret->Size().x;
   text.SetAnchoredPosition({std::min(std::max(text.AnchoredPosition().x, -x), std::min(0.0f, room - x)), 0});
 }
