@@ -13,11 +13,12 @@ namespace {
 
 using namespace Tarnic;
 
-class AnalyticsRecorder final : public IStartUpAnalytics {
+/// Keeps for the test what the initializer reports, which the game hands to analytics.
+class StartUpRecorder final : public IStartUpAnalytics {
  public:
   using Record = std::function<void(std::string_view, const ValueMap&)>;
 
-  explicit AnalyticsRecorder(Record record) : _record(std::move(record)) {}
+  explicit StartUpRecorder(Record record) : _record(std::move(record)) {}
 
   bool IsAvailable() override { return true; }
   void SendEvent(std::string_view eventName, const ValueMap& parameters) override { _record(eventName, parameters); }
@@ -55,7 +56,7 @@ Task<ServicesTest::Outcome> ServicesTest::Launch() {
     names.push_back(DottedTypeName(listed.type));
   }
   StartUpReport::SetAnalytics(
-      std::make_unique<AnalyticsRecorder>([this](std::string_view name, const ValueMap& parameters) {
+      std::make_unique<StartUpRecorder>([this](std::string_view name, const ValueMap& parameters) {
         startUpEvents.push_back({std::string(name), parameters});
       }));
   PrepareRuntime();
