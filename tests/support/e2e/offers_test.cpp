@@ -65,10 +65,6 @@ void OffersTest::TakeOffer(const std::string& name, Ad outcome) {
 
 bool OffersTest::CanTap(const std::string& name) { return Playtest::FindTarget(name).has_value(); }
 
-Money OffersTest::CurrentMoney() { return Game().CurrencyController().GetCurrentMoney(); }
-
-Money OffersTest::Ticket() { return Game().CurrencyController().GetCurrentTicketCost(); }
-
 void OffersTest::RecordEvents() {
   using namespace Tarnic::Analytics;
   AnalyticsService& hub = *Tarnic::ServicesManager::Instance().GetService<AnalyticsService>(true);

@@ -3,16 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/scene_manager.h"
-#include "game/economy/money.h"
-#include "game/park/game_controller.h"
 #include "support/backend/test_backend.h"
 #include "support/e2e/game_test.h"
+#include "support/game/park_reader.h"
 
 namespace Testing {
 
 /// The whole game against the local back end, on a save that is past the tutorial and has had today's reward.
-class OffersTest : public GameTest {
+class OffersTest : public GameTest, public ParkReader {
  protected:
   static constexpr double kHour = 3600;
   static constexpr double kDay = 24 * kHour;
@@ -33,14 +31,7 @@ class OffersTest : public GameTest {
   /// Waits for the small offer of that name, opens it and watches its ad.
   void TakeOffer(const std::string& name, Ad outcome = Ad::Watched);
 
-  template <class T>
-  [[nodiscard]] static T& The() {
-    return *Engine::Ref<T>(Engine::Scenes().Find<T>());
-  }
   [[nodiscard]] static bool CanTap(const std::string& name);
-  [[nodiscard]] static Vantoly::GameController& Game() { return *Vantoly::GameController::Instance(); }
-  [[nodiscard]] static Vantoly::Money CurrentMoney();
-  [[nodiscard]] static Vantoly::Money Ticket();
   /// Keeps the visitors from paying, so that all money that comes is a reward.
   static void StopThePark() { Game().SetInGame(false); }
 

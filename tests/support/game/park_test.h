@@ -2,19 +2,17 @@
 
 #include <string_view>
 
-#include "engine/scene/scene_manager.h"
-#include "game/economy/currency_controller.h"
 #include "game/economy/idle_features_levels_prices_scriptable.h"
 #include "game/hud/ui_controller.h"
-#include "game/park/game_controller.h"
 #include "support/engine/screen_reader.h"
 #include "support/framework/services_test.h"
+#include "support/game/park_reader.h"
 
 namespace Testing {
 
 /// A test of the real park scene over a real local store. The save starts out just past the tutorial, with the first
 /// lane open; change it, then `OpenPark`.
-class ParkTest : public ServicesTest, public ScreenReader {
+class ParkTest : public ServicesTest, public ScreenReader, public ParkReader {
  protected:
   ParkTest();
 
@@ -33,17 +31,9 @@ class ParkTest : public ServicesTest, public ScreenReader {
   /// Quits cleanly and opens the park again from what was saved.
   void ReopenPark();
 
-  /// These throw when there is no such thing in the park, active or not.
-  template <class T>
-  [[nodiscard]] static T& The() {
-    return *Engine::Ref<T>(Engine::Scenes().Find<T>(Engine::Inactive::Include));
-  }
+  /// Throws when there is no such feature.
   [[nodiscard]] static Vantoly::IdleFeature& Feature(std::string_view category, int index);
-
-  [[nodiscard]] static Vantoly::GameController& Game() { return *Vantoly::GameController::Instance(); }
   [[nodiscard]] static Vantoly::UiController& Ui() { return Game().UiController(); }
-  [[nodiscard]] static Vantoly::Money CurrentMoney() { return Game().CurrencyController().GetCurrentMoney(); }
-  [[nodiscard]] static Vantoly::Money Ticket() { return Game().CurrencyController().GetCurrentTicketCost(); }
   static void SetMoney(const Vantoly::Money& money);
 
   /// Puts the object in the middle of the screen and answers a pixel at which its collider takes a press.
