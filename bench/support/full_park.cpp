@@ -1,7 +1,5 @@
 #include "support/full_park.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/waits.h"
 #include "engine/io/preferences.h"
 #include "game/economy/idle_features_levels_prices_scriptable.h"
@@ -38,10 +36,6 @@ FullPark::FullPark(Servers servers) : RunningGame(static_cast<TestDevice&>(*this
   Preferences::Instance().SetInt(StaticStrings::CurrentAscend, kLastAscend);
   IdleFeaturesLevelsPricesScriptable::Instance().ForEachFeature(
       [](const IdleFeature& feature) { SaveLevel(feature.id, feature.LevelCount() - 1); });
-}
-
-void FullPark::SaveLevel(std::string_view featureId, int level) {
-  Preferences::Instance().SetInt(fmt::format("{}{}", IdleFeature::unlockedLevelSaveKey, featureId), level);
 }
 
 void FullPark::Open(int visitors) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "support/backend/test_backend.h"
 #include "support/e2e/running_game.h"
@@ -17,9 +16,6 @@ class FullPark : public Testing::TestDevice, public Testing::RunningGame {
 
   explicit FullPark(Servers servers = Servers::Local);
   ~FullPark() override { Quit(); }
-
-  /// Changes the save, before `Open`.
-  static void SaveLevel(std::string_view featureId, int level);
 
   /// Launches, and plays until the crowd has spread over the park. From then on, arrivals on top of the buses' keep it
   /// at `visitors` or more.

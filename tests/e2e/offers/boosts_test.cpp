@@ -60,7 +60,7 @@ TEST_F(Boosts, QuickBusesComeTwiceAsOftenForTwoMinutesAndAreNotOfferedMeanwhile)
 }
 
 TEST_F(Boosts, ABigBusFloodsTheLaneAndOpenGatesTakeTheCrowdInUntilItDrains) {
-  Preferences::Instance().SetInt(std::string(IdleFeature::unlockedLevelSaveKey) + "capacity", 1000);
+  SaveLevel("capacity", 1000);
   Start();
   const int capacity = The<BigBusPopupManager>().GetBigCapacity();
   EXPECT_EQ(capacity, std::min(200, 4 * Game().BusController().GetCurrentCapacity()));

@@ -92,7 +92,7 @@ TEST_F(DailyRewards, NeedsAConnectedClock) {
 
 TEST_F(DailyRewards, AFullParkIsShownAndPaidTicketsInsteadOfAnAnimal) {
   for (int i = 0; i < 6; ++i) {
-    Preferences::Instance().SetInt(IdleFeature::unlockedLevelSaveKey + ("Animal" + std::to_string(i)), 0);
+    SaveLevel("Animal" + std::to_string(i), 0);
   }
   Preferences::Instance().SetInt(DailyRewardManager::CurrentStrikeCountKey, 4);
   Start();
@@ -105,7 +105,7 @@ TEST_F(DailyRewards, AFullParkIsShownAndPaidTicketsInsteadOfAnAnimal) {
 
 TEST_F(DailyRewards, TheFirstComesRightAfterTheTutorial) {
   Preferences::Instance().SetInt(OnboardingManager::kStepKey, 0);
-  Preferences::Instance().SetInt(IdleFeature::unlockedLevelSaveKey + std::string("lane-0"), IdleFeature::kNoLevel);
+  SaveLevel("lane-0", IdleFeature::kNoLevel);
   SkipDailyReward(-5 * kDay);
   Launch();
   Play("start\nwait 1");

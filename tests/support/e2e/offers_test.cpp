@@ -19,7 +19,7 @@ using namespace Vantoly;
 OffersTest::OffersTest() {
   platform.forcedFrameSeconds = 1.0 / 20;
   Preferences::Instance().SetInt(OnboardingManager::kStepKey, 15);
-  Preferences::Instance().SetInt(std::string(IdleFeature::unlockedLevelSaveKey) + "lane-0", 0);
+  SaveLevel("lane-0", 0);
   SkipDailyReward();
 }
 

@@ -1,10 +1,14 @@
 #include "support/e2e/running_game.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "editor/staff_tools.h"
 #include "engine/core/waits.h"
+#include "engine/io/preferences.h"
 #include "framework/services/services_manager.h"
+#include "game/economy/idle_feature.h"
 #include "playtest/script.h"
 #include "playtest/targets.h"
 
@@ -24,6 +28,10 @@ Task<> AcceptConsentWhenAsked(VirtualPlatform* platform) {
 }
 
 }  // namespace
+
+void RunningGame::SaveLevel(std::string_view featureId, int level) {
+  Preferences::Instance().SetInt(fmt::format("{}{}", Vantoly::IdleFeature::unlockedLevelSaveKey, featureId), level);
+}
 
 void RunningGame::Launch() {
   Vantoly::InstallStaffTools();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/game_session.h"
 #include "engine/data/json.h"
@@ -14,6 +15,9 @@ namespace Testing {
 class RunningGame {
  public:
   explicit RunningGame(TestDevice& device) : player(device.platform), _device(device) {}
+
+  /// Seeds the save with a feature's last bought level, before `Launch`.
+  static void SaveLevel(std::string_view featureId, int level);
 
   /// Starts the game on the device's running runtime. Override settings and seed the save first.
   void Launch();
