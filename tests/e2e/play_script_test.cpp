@@ -32,13 +32,9 @@ class PlayScript : public testing::Test {
             save};
   }
 
-  /// Whether a game came to open the save. Each look runs a program, which paces the loop.
+  /// Whether a game came to open the save.
   [[nodiscard]] bool WatchForTheGame() const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (Testing::ChildProcess({"test", "-f", save / "preferences.db"}).Wait() == 0) return true;
-    }
-    return false;
+    return Testing::ComesToHold([&] { return std::filesystem::exists(save / "preferences.db"); });
   }
 
   const Testing::TempDir checkout;

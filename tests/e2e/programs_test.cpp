@@ -59,13 +59,6 @@ class Programs : public Testing::GameTest {
   const std::string save = folder.Path() / "save";
 };
 
-/// Whether `condition` came to hold. Each look runs a program, which paces the loop.
-bool Watch(const Testing::VirtualScreen& screen, const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-  while (!condition() && std::chrono::steady_clock::now() < deadline) screen.Do({"getmouselocation"});
-  return std::chrono::steady_clock::now() < deadline;
-}
-
 TEST_F(Programs, TheGameIsClickedThroughConsentIntoTheTutorialAndStartsAgainOnItsSave) {
   platform.screen = ScreenFacts::OfSize(kSize);
   acceptsConsent = false;
@@ -86,10 +79,10 @@ TEST_F(Programs, TheGameIsClickedThroughConsentIntoTheTutorialAndStartsAgainOnIt
                                          "--size",
                                          "360x640"};
   const auto shows = [&](const Likeness& button) {
-    return Watch(screen, [&] { return button.IsIn(screen.Picture()); });
+    return Testing::ComesToHold([&] { return button.IsIn(screen.Picture()); });
   };
   const auto clickAway = [&](const Likeness& button) {
-    return Watch(screen, [&] {
+    return Testing::ComesToHold([&] {
       if (!button.IsIn(screen.Picture())) return true;
       screen.Do(
           {"mousemove", std::to_string(button.fromTopLeft.x), std::to_string(button.fromTopLeft.y), "click", "1"});

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 
@@ -15,6 +16,15 @@ namespace Testing {
 
 std::string ProgramPath(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+bool ComesToHold(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    ChildProcess({"true"}).Wait();
+  }
+  return true;
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, std::string_view input) {

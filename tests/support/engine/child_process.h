@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ namespace Testing {
 
 /// The path of one of the project's programs, in the build that the test belongs to.
 [[nodiscard]] std::string ProgramPath(std::string_view name);
+
+/// Whether `condition` comes to hold within three minutes. Between two looks a tiny program runs, which paces the loop.
+[[nodiscard]] bool ComesToHold(const std::function<bool()>& condition);
 
 /// A real process. It is killed if it still runs when this goes.
 class ChildProcess {
