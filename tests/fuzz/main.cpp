@@ -26,9 +26,9 @@ constexpr Target kTargets[] = {{"dates", Dates},
                                {"patches", Patches},
                                {"remote_document", RemoteDocument},
                                {"replies", Replies},
+                               {"rich_text", RichText},
                                {"saves", Saves},
                                {"segmentation", Segmentation},
-                               {"rich_text", RichText},
                                {"stored_files", StoredFiles}};
 
 const Target& ChooseTarget() {
