@@ -106,7 +106,7 @@ void LaunchToPark(benchmark::State& state) {
   }
   state.counters["fixed_waits_s"] = kFixedWaitSeconds;
 }
-BENCHMARK(LaunchToPark)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(LaunchToPark)->Iterations(6)->UseRealTime()->Unit(benchmark::kSecond);
 
 void Minimised(benchmark::State& state) {
   constexpr auto kWatch = 5000ms;

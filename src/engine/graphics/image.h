@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -75,5 +76,8 @@ class Image {
 void WritePng(const Image& image, const std::filesystem::path& file);
 /// Draws an SVG document as large as fits the size, keeping its shape. Without a size it has the document's own.
 [[nodiscard]] Image RasteriseSvg(std::string_view document, int width = 0, int height = 0);
+/// The document's own size, as its root element states it in pixels, which spares drawing it to find out. None when the
+/// root states no such size.
+[[nodiscard]] std::optional<glm::ivec2> StatedSvgSize(std::string_view document);
 
 }  // namespace Engine

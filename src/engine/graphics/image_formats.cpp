@@ -2,10 +2,14 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <stdexcept>
+#include <string>
 
 #include "engine/graphics/image.h"
 
@@ -47,6 +51,27 @@ Image RasteriseSvg(std::string_view document, int width, int height) {
   const Stream stream = Reader(document.data(), document.size());
   if (IMG_isSVG(stream.get()) == 0) throw std::runtime_error("Not an SVG image");
   return ToImage(IMG_LoadSizedSVG_RW(stream.get(), width, height), "Cannot draw the SVG image");
+}
+
+std::optional<glm::ivec2> StatedSvgSize(std::string_view document) {
+  const std::size_t start = document.find("<svg");
+  const std::size_t end = document.find('>', start);
+  if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+  const std::string root(document.substr(start, end - start));
+
+  const auto pixels = [&](const char* name) -> std::optional<int> {
+    std::smatch match;
+    const std::regex attribute(fmt::format(R"(\s{}\s*=\s*["']([0-9]+(\.[0-9]+)?)(px)?["'])", name));
+    if (!std::regex_search(root, match, attribute)) return std::nullopt;
+    const std::string digits = match[1];
+    float value = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc()) return std::nullopt;
+    return value > 0 ? std::optional(static_cast<int>(std::ceil(value))) : std::nullopt;
+  };
+  const std::optional<int> width = pixels("width");
+  const std::optional<int> height = pixels("height");
+  if (!width || !height) return std::nullopt;
+  return glm::ivec2(*width, *height);
 }
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {

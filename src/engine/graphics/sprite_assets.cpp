@@ -11,11 +11,16 @@ struct LoadedSprites {
   std::map<std::string, SpritePtr> byPath;
 };
 
+glm::ivec2 NaturalSize(std::string_view document) {
+  if (const std::optional<glm::ivec2> stated = StatedSvgSize(document)) return *stated;
+  const Image drawn = RasteriseSvg(document);
+  return {drawn.Width(), drawn.Height()};
+}
+
 SpritePtr FromSvg(std::string document) {
-  const Image natural = RasteriseSvg(document);
+  const Vec2 size(NaturalSize(document));
   return std::make_shared<Sprite>(
-      Vec2(natural.Width(), natural.Height()),
-      [document = std::move(document)](int width, int height) { return RasteriseSvg(document, width, height); });
+      size, [document = std::move(document)](int width, int height) { return RasteriseSvg(document, width, height); });
 }
 
 SpritePtr FromPng(const std::string& bytes) {

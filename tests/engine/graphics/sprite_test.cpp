@@ -1,8 +1,10 @@
 #include "engine/graphics/sprite.h"
 
+#include <filesystem>
 #include <set>
 
 #include "engine/graphics/texture_atlas.h"
+#include "engine/io/files.h"
 #include "support/engine/drawing.h"
 #include "support/engine/engine_test.h"
 
@@ -36,6 +38,29 @@ TEST_F(SpriteTest, AMissingOrDamagedFileIsNamed) {
   for (const char* path : {"torn.png", "absent.svg"}) {
     EXPECT_THAT([&] { (void)FindSprite(path); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(path)));
   }
+}
+
+TEST(Svg, StatesTheSizeItIsDrawnAtWithoutADrawing) {
+  int checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ShareDirectory() / "assets")) {
+    if (entry.path().extension() != ".svg") continue;
+    const std::string document = Files::Read(entry.path()).value();
+    const Image drawn = RasteriseSvg(document);
+    EXPECT_EQ(StatedSvgSize(document), glm::ivec2(drawn.Width(), drawn.Height())) << entry.path();
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+
+  const struct {
+    const char* root;
+    std::optional<glm::ivec2> size;
+  } cases[] = {{R"(<svg width="20" height="10.5px">)", glm::ivec2(20, 11)},
+               {R"(<svg stroke-width="3" height='7' width='9'>)", glm::ivec2(9, 7)},
+               {R"(<svg width="50%" height="10">)", std::nullopt},
+               {R"(<svg viewBox="0 0 10 10">)", std::nullopt},
+               {R"(<svg width="0" height="10">)", std::nullopt},
+               {"no picture", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(StatedSvgSize(c.root), c.size) << c.root;
 }
 
 TEST(TextureAtlas, KeepsEveryImageIntactAcrossPages) {

@@ -100,6 +100,9 @@ MergedScenery::MergedScenery(std::span<const Scenery::Piece> pieces, const Mat4&
     mergePart(0);
   }
 
+  size_t chunkCount = 0;
+  for (const Cells& cells : parts) chunkCount += cells.size();
+  _chunks.reserve(chunkCount);
   for (Cells& cells : parts) {
     for (auto& [key, vertices] : cells) {
       const MeshBounds reach = ReachOf(vertices);
