@@ -59,17 +59,18 @@ std::optional<glm::ivec2> StatedSvgSize(std::string_view document) {
   if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
   const std::string root(document.substr(start, end - start));
 
-  const auto pixels = [&](const char* name) -> std::optional<int> {
+  const auto pixels = [&](const std::regex& attribute) -> std::optional<int> {
     std::smatch match;
-    const std::regex attribute(fmt::format(R"(\s{}\s*=\s*["']([0-9]+(\.[0-9]+)?)(px)?["'])", name));
     if (!std::regex_search(root, match, attribute)) return std::nullopt;
     const std::string digits = match[1];
     float value = 0;
     if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc()) return std::nullopt;
     return value > 0 ? std::optional(static_cast<int>(std::ceil(value))) : std::nullopt;
   };
-  const std::optional<int> width = pixels("width");
-  const std::optional<int> height = pixels("height");
+  static const std::regex kWidth(R"(\swidth\s*=\s*["']([0-9]+(\.[0-9]+)?)(px)?["'])");
+  static const std::regex kHeight(R"(\sheight\s*=\s*["']([0-9]+(\.[0-9]+)?)(px)?["'])");
+  const std::optional<int> width = pixels(kWidth);
+  const std::optional<int> height = pixels(kHeight);
   if (!width || !height) return std::nullopt;
   return glm::ivec2(*width, *height);
 }
