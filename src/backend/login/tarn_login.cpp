@@ -201,6 +201,7 @@ Task<bool> TarnLogin::LoginThirdParty(ThirdPartyLoginMethod method, bool autoAli
 }
 
 Task<TarnLogin::LoginNativeResult> TarnLogin::LoginNative(ThirdPartyLoginMethod method) {
+  // An answer given at once stays in place, so later calls get it without asking the platform again.
   if (_loginTcs) return _loginTcs->GetTask();
   const TaskCompletionSource<LoginNativeResult> login = _loginTcs.emplace();
 

@@ -81,6 +81,7 @@ void CurrencyController::SaveCurrentMoney() {
   _saveCounter = 0;
 }
 
+// Leaving stores the money too, so that a phone that ends the game in the background loses none of it.
 void CurrencyController::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) SaveCurrentMoney();
 }

@@ -32,6 +32,7 @@ class BatchManager final : public ABatchQueue {
 
   /// The id of the batch that took the entry; nothing when the queue is full and the entry is discarded.
   std::optional<std::string> AddToBatch(const T& entry) {
+    // "More than the limit", so a full batch holds one more: the size that batches have always had on disk and wire.
     const bool needsBatch = !_batch || _batch->count > Options().ItemsLimitPerBatch();
     if (needsBatch) {
       if (!HasRoomForBatch()) return std::nullopt;
