@@ -202,6 +202,20 @@ TEST_F(Boosts, AnAdStopsTimeAndSoundWithoutStoringThatAndRefusesASecond) {
   EXPECT_FALSE(sound.IsMuted() || sound.MusicOn());
 }
 
+TEST_F(Boosts, AnAdWhoseManagerGoesMeanwhileStillGivesTimeAndSoundBack) {
+  Start();
+  const Ref<VantoAdsManager> ads = VantoAdsManager::Instance();
+  const Task<bool> shown = ads->ShowRewarded("X2_MONEY");
+  player.WaitFor("CloseAd");
+  ads->Object().Destroy();
+  RunFrames(2);
+
+  EXPECT_TRUE(shown.IsCancelled());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(SoundManager::Instance()->IsMuted());
+  player.WaitAndTap("CloseAd");
+}
+
 TEST_F(Boosts, ButtonsAndLampsFollowWhetherAnAdIsLoaded) {
   Start();
   ASSERT_TRUE(RunUntil(VantoAdsManager::isRewardedReady));

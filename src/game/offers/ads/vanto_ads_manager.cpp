@@ -26,37 +26,44 @@ bool IsAdReady(AD_TYPE adType) {
 
 }  // namespace
 
+/// Keeps the park still and silent for as long as it lives. Its frame may be destroyed mid-ad with the manager, so
+/// time and sound come back here rather than after the wait.
+class VantoAdsManager::Suspension {
+ public:
+  explicit Suspension(VantoAdsManager& ads) : _ads(ads), _sound(SoundManager::Instance()) {
+    _sound->SetMuted(true);
+    SetTimeScale(0);
+    ads._isShowingRewarded = true;
+  }
+  Suspension(const Suspension&) = delete;
+  Suspension& operator=(const Suspension&) = delete;
+  ~Suspension() {
+    if (_ads) _ads->OnRvClosed.RaiseGuarded();
+    ResetTimeScale();
+    if (_sound) _sound->SetMuted(false);
+    if (_ads) _ads->_isShowingRewarded = false;
+  }
+
+ private:
+  Ref<VantoAdsManager> _ads;
+  Ref<SoundManager> _sound;
+};
+
 Task<bool> VantoAdsManager::ShowRewarded(std::string location) {
   if (_isShowingRewarded) co_return false;
 
-  SuspendGame();
-  bool isEarned = false;
+  const Suspension suspension(*this);
   try {
     const Ref<AdsService> ads = Tarnic::TryGetService<AdsService>();
     if (!ads) throw std::runtime_error("The ads service is not available.");
-    isEarned = IsSuccess(co_await ads->ShowRewarded(location));
+    const bool isEarned = IsSuccess(co_await ads->ShowRewarded(location));
     AnalyticsManager::WatchRewarded(location);
+    co_return isEarned;
   } catch (const std::exception& error) {
     Log::Error(fmt::format("The rewarded ad for {} failed: {}", location, error.what()));
     AnalyticsManager::FailedRewarded(location, error.what());
-    ResumeGame();
     throw;
   }
-  ResumeGame();
-  co_return isEarned;
-}
-
-void VantoAdsManager::SuspendGame() {
-  _isShowingRewarded = true;
-  SoundManager::Instance()->SetMuted(true);
-  SetTimeScale(0);
-}
-
-void VantoAdsManager::ResumeGame() {
-  OnRvClosed.RaiseGuarded();
-  ResetTimeScale();
-  SoundManager::Instance()->SetMuted(false);
-  _isShowingRewarded = false;
 }
 
 void VantoAdsManager::ShowGDPR(bool /*force*/) {

@@ -34,8 +34,7 @@ class VantoAdsManager final : public SceneSingleton<VantoAdsManager> {
   bool simulateAdsSuccessInEditor = true;
 
  private:
-  void SuspendGame();
-  void ResumeGame();
+  class Suspension;
 
   bool _isShowingRewarded = false;
 };
