@@ -130,46 +130,53 @@ Task<AD_STATUS> AdsService::ShowRewarded(std::string location, std::string funne
 
 Task<AD_STATUS> AdsService::ShowRewarded(std::string location, std::function<void()> rewardedCallBack,
                                          std::string funnelId, ValueMap analyticsContext) {
-  const AdRequest request{std::move(funnelId), std::move(location), std::move(analyticsContext)};
-  return Request(REWARDED, [&] { return _rewardedMechanism->SafelyDisplayAd(request, rewardedCallBack); });
+  return Request(REWARDED, {std::move(funnelId), std::move(location), std::move(analyticsContext)},
+                 [this, rewardedCallBack = std::move(rewardedCallBack)](AdRequest request) {
+                   return _rewardedMechanism->SafelyDisplayAd(std::move(request), rewardedCallBack);
+                 });
 }
 
 Task<AD_STATUS> AdsService::ShowInterstitialWithTimerConditionOnly(std::string location, std::string funnelId,
                                                                    ValueMap analyticsContext) {
-  const AdRequest request{std::move(funnelId), std::move(location), std::move(analyticsContext)};
-  return Request(INTERSTITIAL, [&] { return _interMechanism->DisplayAdWithTimerConditionOnly(request); });
+  return RequestInterstitial(&InterstitialTypeMechanism::DisplayAdWithTimerConditionOnly,
+                             {std::move(funnelId), std::move(location), std::move(analyticsContext)});
 }
 
 Task<AD_STATUS> AdsService::ShowInterstitialAfterWonGame(std::string location, std::string funnelId,
                                                          ValueMap analyticsContext) {
-  const AdRequest request{std::move(funnelId), std::move(location), std::move(analyticsContext)};
-  return Request(INTERSTITIAL, [&] { return _interMechanism->DisplayAdAfterWonGame(request); });
+  return RequestInterstitial(&InterstitialTypeMechanism::DisplayAdAfterWonGame,
+                             {std::move(funnelId), std::move(location), std::move(analyticsContext)});
 }
 
 Task<AD_STATUS> AdsService::ShowInterstitialAfterLostGame(std::string location, std::string funnelId,
                                                           ValueMap analyticsContext) {
-  const AdRequest request{std::move(funnelId), std::move(location), std::move(analyticsContext)};
-  return Request(INTERSTITIAL, [&] { return _interMechanism->DisplayAdAfterLostGame(request); });
+  return RequestInterstitial(&InterstitialTypeMechanism::DisplayAdAfterLostGame,
+                             {std::move(funnelId), std::move(location), std::move(analyticsContext)});
 }
 
 Task<AD_STATUS> AdsService::ShowInterstitial(std::string location, std::string funnelId, ValueMap analyticsContext) {
-  const AdRequest request{std::move(funnelId), std::move(location), std::move(analyticsContext)};
-  return Request(INTERSTITIAL, [&] { return _interMechanism->SafelyDisplayAd(request); });
+  return RequestInterstitial(&InterstitialTypeMechanism::SafelyDisplayAd,
+                             {std::move(funnelId), std::move(location), std::move(analyticsContext)});
 }
 
 Task<AD_STATUS> AdsService::ShowBanner(std::string location, std::string funnelId, ValueMap analyticsContext) {
-  const AdRequest request{std::move(funnelId), std::move(location), std::move(analyticsContext)};
-  return Request(BANNER, [&] { return _bannerMechanism->SafelyDisplayAd(request); });
+  return Request(BANNER, {std::move(funnelId), std::move(location), std::move(analyticsContext)},
+                 [this](AdRequest request) { return _bannerMechanism->SafelyDisplayAd(std::move(request)); });
 }
 
 Task<AD_STATUS> AdsService::HideBanner() {
-  return Request(BANNER, [this] { return _bannerMechanism->CloseAd(); });
+  return Request(BANNER, {}, [this](const AdRequest&) { return _bannerMechanism->CloseAd(); });
 }
 
-Task<AD_STATUS> AdsService::Request(AD_TYPE adType, std::function<Task<AdResponse>()> start) {
+Task<AD_STATUS> AdsService::RequestInterstitial(InterstitialDisplay display, AdRequest request) {
+  return Request(INTERSTITIAL, std::move(request),
+                 [this, display](AdRequest held) { return (*_interMechanism.*display)(std::move(held)); });
+}
+
+Task<AD_STATUS> AdsService::Request(AD_TYPE adType, AdRequest request, Display display) {
   if (!IsAdServiceReady() || !IsSwitchedOn(adType)) co_return AD_STATUS::FAILURE_DEFINITE;
   try {
-    const AdResponse response = co_await _mainThreadExecutor->RunTask(start());
+    const AdResponse response = co_await _mainThreadExecutor->RunTask(display(std::move(request)));
     co_return response.status;
   } catch (const TaskCancelled&) {
     co_return AD_STATUS::FAILURE_RETRYABLE;  // after a reset, the caller still has a game to unfreeze

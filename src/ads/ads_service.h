@@ -17,6 +17,7 @@ class AbstractAdsProvider;
 class AdsAnalyticsController;
 class AdsConfig;
 class AdTypeMechanism;
+struct AdRequest;
 class BannerTypeMechanism;
 class InterstitialTypeMechanism;
 class RewardedTypeMechanism;
@@ -121,8 +122,13 @@ class AdsService final : public Service, public IServiceWithDependencies, public
   void OnGameStart();
   void DropMechanisms();
   Task<> LoadAdsOnStart();
-  /// Calls `start` before it returns, unless the service or the format is off.
-  Task<AD_STATUS> Request(AD_TYPE adType, std::function<Task<AdResponse>()> start);
+  /// One of a mechanism's ways to show an ad. It gets the request to keep, as the caller's may be gone by then.
+  using Display = std::function<Task<AdResponse>(AdRequest)>;
+  using InterstitialDisplay = Task<AdResponse> (InterstitialTypeMechanism::*)(AdRequest);
+
+  /// Hands the request to `display`, unless the service or the format is off.
+  Task<AD_STATUS> Request(AD_TYPE adType, AdRequest request, Display display);
+  Task<AD_STATUS> RequestInterstitial(InterstitialDisplay display, AdRequest request);
   [[nodiscard]] bool IsSwitchedOn(AD_TYPE adType) const;
   [[nodiscard]] InterstitialTypeMechanism& Pacing() const;
 
