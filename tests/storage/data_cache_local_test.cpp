@@ -7,6 +7,7 @@
 namespace Tarnic::DataCacheLocalNS {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -83,6 +84,25 @@ TEST_F(LocalStore, ADamagedFileIsLoggedOnceReadAsTheDefaultAndLeftAlone) {
   folder.Write("data/DataCacheLocal/map", R"({"keys":["a","b"],"values":[1]})");
   EXPECT_FALSE((store->GetDictionary<std::string, int>("map")));
   EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+TEST_F(LocalStore, AFileThatCannotBeReadCostsOnlyItsOwnKey) {
+  std::filesystem::create_directory(config.dataDir / "DataCacheLocal" / "score");
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_FALSE(store->GetObject<Score>("score"));
+    EXPECT_EQ(store->GetStringFromFile("score", "default"), "default");
+  }
+  EXPECT_TRUE(store->HasDataKey("score"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("score: Is a directory"), HasSubstr("left as it is"))));
+
+  store->SetObject("score", Score{5});
+  store->SetObject("other", Score{6});
+  store->Save();
+  RunSeconds(2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Failed to save key : score. Will retry later.")));
+  EXPECT_EQ(store->GetObject<Score>("score")->points, 5);
+  EXPECT_EQ(KeyFile("other"), R"({"value":{"points":6}})");
+  EXPECT_THAT(KeyFile("DataCache_Keys").value(), HasSubstr("\"score\",\"other\""));
 }
 
 TEST_F(LocalStore, AFileThatHoldsNoValueReadsAsTheDefault) {

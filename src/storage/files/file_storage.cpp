@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_set>
+
+#include <fmt/format.h>
 
 #include "engine/core/runtime.h"
 #include "engine/core/threads.h"
@@ -39,6 +42,26 @@ class LiveBuffers {
  private:
   std::vector<std::weak_ptr<KeyFileBuffer>> _buffers;
 };
+
+/// The key files found unusable in this run, each reported once.
+struct UnusableKeyFiles {
+  std::unordered_set<std::string> names;
+};
+
+void ReportUnusable(const std::string& name, const IoError& error, std::string_view consequence) {
+  if (Slot<UnusableKeyFiles>().names.insert(name).second)
+    TarnLog::Error(fmt::format("{}. It is left as it is, and {}.", error.what(), consequence));
+}
+
+/// A file that cannot be read is left for the player to mend, and its key reads as absent meanwhile.
+std::optional<std::string> ReadUnlessUnusable(const KeyFolder& folder, const std::string& name) {
+  try {
+    return folder.Read(name);
+  } catch (const IoError& error) {
+    ReportUnusable(name, error, "the key reads as its default");
+    return std::nullopt;
+  }
+}
 
 std::optional<std::string> FileNameOf(std::string_view key) {
   if (key.empty() || key == "." || key == ".." || key.size() > NAME_MAX || key.find('\0') != key.npos)
@@ -80,7 +103,7 @@ std::optional<std::string> FileStorage::GetString(std::string_view key) {
   if (!name) return std::nullopt;
   if (auto text = _buffer->Find(*name)) return text;
 
-  auto text = _buffer->Folder().Read(*name);
+  auto text = ReadUnlessUnusable(_buffer->Folder(), *name);
   if (text) _buffer->Remember(*name, *text);
   return text;
 }
@@ -88,7 +111,8 @@ std::optional<std::string> FileStorage::GetString(std::string_view key) {
 bool FileStorage::HasKey(std::string_view key) const {
   const auto name = FileNameOf(key);
   std::error_code ignored;
-  return name && (_buffer->Find(*name) || is_regular_file(StoragePath() / *name, ignored));
+  // Whatever stands in the file's place holds the key, so that a value it has lost is not taken for one never set.
+  return name && (_buffer->Find(*name) || exists(StoragePath() / *name, ignored));
 }
 
 void FileStorage::DeleteKey(std::string_view key) { DeleteKeyStatic(key); }
@@ -117,9 +141,9 @@ Task<> FileStorage::FlushWhenQuiet() {
   RetryAfter(co_await RunOnWorker([buffer = _buffer] { return buffer->Flush(); }));
 }
 
-void FileStorage::RetryAfter(const std::vector<std::string>& failures) {
-  for (const std::string& failure : failures) TarnLog::Error(failure);
-  if (!failures.empty()) DebouncedFlush();
+void FileStorage::RetryAfter(const std::vector<std::string>& newFailures) {
+  for (const std::string& failure : newFailures) TarnLog::Error(failure);
+  if (_buffer->HasFailures()) DebouncedFlush();
 }
 
 std::filesystem::path FileStorage::StoragePath() { return KeyFolder().path; }
@@ -140,14 +164,18 @@ bool FileStorage::SaveKeyValuePair(std::string_view key, std::string_view value)
 
 std::optional<std::string> FileStorage::GetStringStatic(std::string_view key) {
   const auto name = FileNameOf(key);
-  return name ? KeyFolder().Read(*name) : std::nullopt;
+  return name ? ReadUnlessUnusable(KeyFolder(), *name) : std::nullopt;
 }
 
 void FileStorage::DeleteKeyStatic(std::string_view key) {
   const auto name = FileNameOf(key);
   if (!name) return;
   Slot<LiveBuffers>().ForEach([&](KeyFileBuffer& buffer) { buffer.Forget(*name); });
-  Files::Delete(StoragePath() / *name);
+  try {
+    Files::Delete(StoragePath() / *name);
+  } catch (const IoError& error) {
+    ReportUnusable(*name, error, "the key stays");
+  }
 }
 
 }  // namespace Tarnic::DataCacheLocalNS

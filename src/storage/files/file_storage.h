@@ -31,13 +31,13 @@ class FileStorage final : public Owner {
 
   /// False when the key is refused.
   bool SetString(std::string_view key, std::string value);
-  /// Nothing for a missing or empty file. Throws `IoError` for an unreadable one, which must not pass for absent.
+  /// Nothing for a missing or empty file, and for one that cannot be read, which is reported once and left as it is.
   [[nodiscard]] std::optional<std::string> GetString(std::string_view key);
   [[nodiscard]] bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Writes every changed key now. A write that fails is logged and tried again after the delay.
+  /// Writes every changed key now. A write that fails is tried again after the delay, and logged when it first fails.
   void Flush();
   /// Starts the delay, or starts it again.
   void DebouncedFlush();
@@ -54,7 +54,7 @@ class FileStorage final : public Owner {
 
  private:
   Task<> FlushWhenQuiet();
-  void RetryAfter(const std::vector<std::string>& failures);
+  void RetryAfter(const std::vector<std::string>& newFailures);
 
   std::shared_ptr<KeyFileBuffer> _buffer;
   std::optional<double> _flushDueSeconds;

@@ -54,12 +54,14 @@ void KeyFileBuffer::Forget(const std::string& key) {
   _writeEnded.wait(lock, [&] { return _keyBeingWritten != key; });
   _memoryCache.erase(key);
   std::erase(_dirtyKeys, key);
+  _failingKeys.erase(key);
 }
 
 void KeyFileBuffer::ForgetAll() {
   const std::scoped_lock lock(_flushLock, _memoryLock);
   _memoryCache.clear();
   _dirtyKeys.clear();
+  _failingKeys.clear();
 }
 
 std::vector<std::string> KeyFileBuffer::Flush() {
@@ -68,20 +70,33 @@ std::vector<std::string> KeyFileBuffer::Flush() {
   const std::vector<std::string> keys = std::exchange(_dirtyKeys, {});
   memory.unlock();
 
-  std::vector<std::string> failures;
+  std::vector<std::string> newFailures;
   for (const std::string& key : keys) {
     if (auto failure = WriteOne(key)) {
-      failures.push_back(std::move(*failure));
+      if (MarkFailing(key)) newFailures.push_back(std::move(*failure));
       MarkDirty(key);
     }
   }
-  return failures;
+  return newFailures;
+}
+
+bool KeyFileBuffer::MarkFailing(const std::string& key) {
+  const std::scoped_lock lock(_memoryLock);
+  return _failingKeys.insert(key).second;
+}
+
+bool KeyFileBuffer::HasFailures() const {
+  const std::scoped_lock lock(_memoryLock);
+  return !_failingKeys.empty();
 }
 
 std::optional<std::string> KeyFileBuffer::WriteOne(const std::string& key) {
   std::unique_lock memory(_memoryLock);
   const auto found = _memoryCache.find(key);
-  if (found == _memoryCache.end()) return std::nullopt;
+  if (found == _memoryCache.end()) {
+    _failingKeys.erase(key);  // forgotten meanwhile
+    return std::nullopt;
+  }
   const std::string text = found->second;
   _keyBeingWritten = key;
   memory.unlock();
@@ -90,6 +105,7 @@ std::optional<std::string> KeyFileBuffer::WriteOne(const std::string& key) {
   memory.lock();
   _keyBeingWritten.reset();
   _writeEnded.notify_all();
+  if (!failure) _failingKeys.erase(key);
   return failure;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Tarnic::DataCacheLocalNS {
@@ -39,11 +40,16 @@ class KeyFileBuffer {
   void Forget(const std::string& key);
   void ForgetAll();
 
-  /// Writes every changed key. Answers one message for each write that failed; those keys stay changed.
+  /// Writes every changed key; those that fail stay changed. Answers a message for each key that has begun to fail,
+  /// so that a file which cannot be replaced is reported once however often it is tried.
   [[nodiscard]] std::vector<std::string> Flush();
+  /// Whether a key failed at its last write and has not been written or forgotten since.
+  [[nodiscard]] bool HasFailures() const;
 
  private:
   void MarkDirty(const std::string& key);
+  /// Answers whether the key was not failing yet.
+  [[nodiscard]] bool MarkFailing(const std::string& key);
   /// Nothing when the key was written, or has been forgotten meanwhile.
   [[nodiscard]] std::optional<std::string> WriteOne(const std::string& key);
 
@@ -52,6 +58,7 @@ class KeyFileBuffer {
   mutable std::mutex _memoryLock;
   std::unordered_map<std::string, std::string> _memoryCache;
   std::vector<std::string> _dirtyKeys;
+  std::unordered_set<std::string> _failingKeys;
   std::optional<std::string> _keyBeingWritten;
   std::condition_variable _writeEnded;
 };

@@ -5,7 +5,7 @@
 namespace Tarnic::DataCacheLocalNS {
 namespace {
 
-using testing::Each;
+using testing::ElementsAre;
 using testing::StartsWith;
 
 using FileStorageThreads = Testing::StorageTest;
@@ -30,19 +30,20 @@ TEST_F(FileStorageThreads, AnEmptyTextIsAbsentOnlyAfterARelaunch) {
   EXPECT_EQ(store->GetStringFromFile("empty", "default"), "default");
 }
 
-TEST_F(FileStorageThreads, AFailedWriteIsTriedAgainUntilItSucceeds) {
+TEST_F(FileStorageThreads, AFailedWriteIsLoggedOnceAndTriedAgainUntilItSucceeds) {
   const auto obstacle = FileStorage::StoragePath() / "key";
-  std::filesystem::create_directory(obstacle);
   FileStorage files;
-  files.SetString("key", "kept");
-  RunSeconds(1.3);
-  const auto errors = log.TakeErrors();
-  EXPECT_EQ(errors.size(), 2u);
-  EXPECT_THAT(errors, Each(StartsWith("Failed to save key : key. Will retry later. ")));
+  for (const char* text : {"kept", "kept again"}) {  // a success ends the failure, so the next one is news
+    std::filesystem::remove(obstacle);
+    std::filesystem::create_directory(obstacle);
+    files.SetString("key", text);
+    RunSeconds(2.3);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Failed to save key : key. Will retry later. ")));
 
-  std::filesystem::remove(obstacle);
-  RunSeconds(0.6);
-  EXPECT_EQ(KeyFile("key"), "kept");
+    std::filesystem::remove(obstacle);
+    RunSeconds(0.6);
+    EXPECT_EQ(KeyFile("key"), text);
+  }
   EXPECT_TRUE(std::filesystem::is_empty(config.dataDir / "staging"));
 }
 
