@@ -45,7 +45,14 @@ fs::path DataFolder::StagingPath() const { return _path / "staging"; }
 
 std::string DataFolder::LoadOrMakeDeviceId() const {
   const fs::path file = _path / "device_id";
-  const std::optional<std::string> kept = Files::Read(file);
+  std::optional<std::string> kept;
+  try {
+    kept = Files::Read(file);
+  } catch (const IoError& error) {
+    // The id in it is still the device's, so the file waits for the player to mend it.
+    Log::Error(std::string(error.what()) + ". It is left as it is, and the device has a new id until it is mended.");
+    return Guid::New().ToDigits();
+  }
   if (kept && IsDeviceId(Text::Trim(*kept))) return std::string(Text::Trim(*kept));
   if (kept) Log::Error(file.string() + " is damaged, so the device gets a new id.");
 

@@ -13,6 +13,15 @@ namespace {
 
 constexpr Wait kSaveDelay = RealSeconds(0.5);
 
+std::optional<std::string> WhyUnreadable(const std::filesystem::path& file) {
+  try {
+    (void)Files::Read(file);
+    return std::nullopt;
+  } catch (const IoError& error) {
+    return error.what();
+  }
+}
+
 }  // namespace
 
 Preferences& Preferences::Instance() { return Slot<Preferences>(); }
@@ -21,7 +30,9 @@ Preferences::Preferences()
     : _file(DataFolder::Instance().Path() / "preferences.db"),
       _spareFile(_file.string() + ".spare"),
       _stagingFolder(DataFolder::Instance().StagingPath()) {
-  if (const auto damage = TryLoad()) {
+  if (const auto unreadable = WhyUnreadable(_file)) {
+    KeepInSpare(*unreadable);
+  } else if (const auto damage = TryLoad()) {
     if (RestoreFromSpare()) {
       Log::Error(fmt::format("{} The preferences are restored from {}.", *damage, _spareFile.string()));
     } else {
@@ -39,9 +50,18 @@ void Preferences::Load() {
   _entries = _database->ReadAll();
 }
 
+/// The player's file is left for them to mend. Until then the spare, which every save brings up to date, is the store.
+void Preferences::KeepInSpare(const std::string& why) {
+  Log::Error(
+      fmt::format("{}. It is left as it is, and the preferences are kept in {} meanwhile.", why, _spareFile.string()));
+  _file = std::exchange(_spareFile, {});
+  if (const auto damage = TryLoad()) Log::Error(fmt::format("{} The preferences start empty.", *damage));
+  if (!_database) Load();
+}
+
 std::optional<std::string> Preferences::TryLoad() {
   // Either would open as a new database, but a spare shows that there was one before.
-  if (exists(_spareFile) && (!exists(_file) || is_empty(_file))) {
+  if (!_spareFile.empty() && exists(_spareFile) && (!exists(_file) || is_empty(_file))) {
     Files::Delete(_file.string() + "-journal");
     return fmt::format("{} is missing or empty.", _file.string());
   }
@@ -55,6 +75,10 @@ std::optional<std::string> Preferences::TryLoad() {
 }
 
 bool Preferences::RestoreFromSpare() {
+  if (const auto unreadable = WhyUnreadable(_spareFile)) {
+    Log::Error(fmt::format("{}. It is left as it is.", *unreadable));
+    return false;
+  }
   const std::optional<std::string> spare = Files::Read(_spareFile);
   if (!spare) return false;
   Files::WriteAtomically(_file, *spare, _stagingFolder);
@@ -156,7 +180,7 @@ void Preferences::WriteSealed() {
 
   try {
     _database->Write(changes);
-    Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
+    if (!_spareFile.empty()) Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
     _isFailing = false;
   } catch (const IoError& error) {
     if (!std::exchange(_isFailing, true)) Log::Error(fmt::format("{}. The save will be tried again.", error.what()));

@@ -23,7 +23,8 @@ class Preferences final : public Owner {
   [[nodiscard]] static Preferences& Instance();
 
   /// Loads the database. A damaged one is moved aside, with an error in the log, and the spare takes its place; without
-  /// a sound spare the store starts empty. Throws `IoError` when the file cannot be used at all.
+  /// a sound spare the store starts empty. One that cannot be read is logged and left as it is, and the spare is the
+  /// store until it is mended. Throws `IoError` when the file can be read but not used, as when it is read-only.
   Preferences();
   ~Preferences() override;
 
@@ -51,6 +52,7 @@ class Preferences final : public Owner {
   /// Answers what is wrong with the file, if anything is.
   [[nodiscard]] std::optional<std::string> TryLoad();
   [[nodiscard]] bool RestoreFromSpare();
+  void KeepInSpare(const std::string& why);
   template <class T>
   [[nodiscard]] std::optional<T> Find(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);
@@ -60,7 +62,7 @@ class Preferences final : public Owner {
   void WriteSealed();
 
   std::filesystem::path _file;
-  std::filesystem::path _spareFile;
+  std::filesystem::path _spareFile;  // empty while the spare is the store
   std::filesystem::path _stagingFolder;
 
   std::mutex _diskMutex;  // held for a whole write, and taken before `_mutex`

@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -127,6 +128,24 @@ TEST_F(PreferencesThreads, WithoutASoundSpareWhatIsDamagedIsKeptAsideAndTheStore
 
   Restart();
   EXPECT_THAT(Prefs().Keys(), ElementsAre("fresh"));
+}
+
+TEST_F(PreferencesThreads, WhileTheDatabaseCannotBeReadTheSpareKeepsThePlayAndItIsLeftAlone) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  fs::remove(File());
+  fs::create_directory(File());
+
+  for (int start = 1; start <= 2; ++start) {
+    Start();
+    EXPECT_EQ(Prefs().GetInt("kept"), 1);
+    EXPECT_EQ(Prefs().GetInt("played"), start - 1);
+    Prefs().SetInt("played", start);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("preferences.db: Is a directory"), HasSubstr("left as it is"))));
+    Quit();
+  }
+  EXPECT_TRUE(fs::is_empty(File()));
 }
 
 TEST_F(PreferencesThreads, TakesWritesFromAnotherThreadWhileSaving) {
