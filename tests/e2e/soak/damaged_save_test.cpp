@@ -20,11 +20,7 @@ class DamagedSave : public Testing::PlayedSaveTest, public testing::WithParamInt
  protected:
   /// The short form takes the preferences, and deals the other files out among the kinds of damage.
   [[nodiscard]] std::vector<std::filesystem::path> FilesToDamage() const {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(keptSave)) {
-      if (entry.is_regular_file()) files.push_back(relative(entry.path(), keptSave));
-    }
-    std::ranges::sort(files);
+    std::vector<std::filesystem::path> files = KeptFiles();
     std::erase_if(files, [index = 0](const std::filesystem::path& file) mutable {
       const bool isMine = index++ % 3 == static_cast<int>(GetParam());
       return !Testing::IsSoak() && !isMine && !file.string().starts_with("preferences");

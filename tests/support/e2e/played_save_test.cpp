@@ -1,5 +1,7 @@
 #include "support/e2e/played_save_test.h"
 
+#include <algorithm>
+
 #include "game/economy/currency_controller.h"
 #include "game/park/ascend_controller.h"
 
@@ -27,6 +29,15 @@ void PlayedSaveTest::PlayAndKeepSave() {
 void PlayedSaveTest::RestoreSave(const std::filesystem::path& dataDir) const {
   remove_all(dataDir);
   std::filesystem::copy(keptSave, dataDir, std::filesystem::copy_options::recursive);
+}
+
+std::vector<std::filesystem::path> PlayedSaveTest::KeptFiles() const {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(keptSave)) {
+    if (entry.is_regular_file()) files.push_back(relative(entry.path(), keptSave));
+  }
+  std::ranges::sort(files);
+  return files;
 }
 
 void PlayedSaveTest::ExpectNoLevelLost(const Json& before, const Json& after) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "game/economy/money.h"
 #include "support/e2e/game_test.h"
@@ -14,6 +15,8 @@ class PlayedSaveTest : public GameTest {
   void PlayAndKeepSave();
   /// Makes `dataDir` a copy of the kept folder.
   void RestoreSave(const std::filesystem::path& dataDir) const;
+  /// The kept folder's files, relative to it, in order of name.
+  [[nodiscard]] std::vector<std::filesystem::path> KeptFiles() const;
 
   /// Expects the park that `after` describes to be that of `before`, with no level lower. Both are `State()`s.
   static void ExpectNoLevelLost(const Engine::Json& before, const Engine::Json& after);
