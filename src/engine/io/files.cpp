@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -64,6 +65,11 @@ void WriteAtomically(const fs::path& file, std::string_view bytes, const fs::pat
   SyncFolder(folder);
 }
 
+void Append(const fs::path& file, std::string_view bytes) {
+  const FileDescriptor opened(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (!opened.IsOpen() || !WriteAll(opened, bytes)) ThrowLastIoError("write", file);
+}
+
 void Delete(const fs::path& file) {
   if (unlink(file.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) ThrowLastIoError("delete", file);
 }
@@ -76,8 +82,14 @@ void DeleteAllIn(const fs::path& folder) {
 }
 
 void CreatePrivateFolder(const fs::path& folder) {
+  // Each folder made here is the owner's alone, whatever the umask. Of those that were there, only the last is closed.
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowLastIoError("create the folder", folder);
+  }
   std::error_code error;
-  fs::create_directories(folder, error);
+  if (!fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
   if (!error) fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
   if (error) throw IoError("Cannot create the folder " + folder.string() + ": " + error.message());
 }

@@ -25,12 +25,16 @@ namespace Files {
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
                      const std::filesystem::path& stagingFolder = {});
 
+/// Adds the bytes at the file's end. A file that is not there yet is made owner-only.
+void Append(const std::filesystem::path& file, std::string_view bytes);
+
 /// Deletes the file, if there is one.
 void Delete(const std::filesystem::path& file);
 /// Deletes every file directly inside the folder, if there is one.
 void DeleteAllIn(const std::filesystem::path& folder);
 
-/// Creates the folder and its parents where missing, and closes it to everyone but its owner.
+/// Creates the folder and its parents where missing, and closes each one that it makes, and the folder itself, to
+/// everyone but its owner.
 void CreatePrivateFolder(const std::filesystem::path& folder);
 
 }  // namespace Files

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/data/bcrypt.h"
 #include "engine/io/files.h"
@@ -92,6 +93,36 @@ TEST_F(LocalBackendThreads, ASlowRouteWaitsForTheClockAndASilentOneForItsRelease
   EXPECT_FALSE(address.IsDone());
   backend.ClearFaults();
   EXPECT_TRUE(Await(address).Succeeded());
+}
+
+/// Started under a umask that closes nothing, so that only the back end's own care keeps its state private.
+class LocalBackendPrivacyThreads : public EngineTest {
+ protected:
+  ~LocalBackendPrivacyThreads() override { umask(_umask); }
+
+  const mode_t _umask = umask(0);
+  TestBackend backend{*this};
+};
+
+TEST_F(LocalBackendPrivacyThreads, KeepsEachFolderAndFileToItsOwner) {
+  namespace fs = std::filesystem;
+  backend.Edit([](LocalBackend::Site& site) { site.State("access_tokens").Member("t") = std::int64_t{1} << 40; });
+  HttpRequest publish =
+      HttpRequest::Post(backend.Url("/v1/projects/vantoly-local/topics/user_event:publish"),
+                        R"({"messages": [{"attributes": {"a": "b"}, "data": "e30="}]})", "application/json");
+  publish.headers.Set("Authorization", "Bearer t");
+  ASSERT_EQ(Await(SendHttp(publish)).status, 200);
+
+  const fs::path state = folder.Path() / "backend";
+  const auto mode = [](const fs::path& path) {
+    return fmt::format("{:o}", static_cast<int>(status(path).permissions()));
+  };
+  ASSERT_TRUE(fs::exists(state / "published.jsonl"));
+  ASSERT_TRUE(fs::exists(state / "settings/TarnicServices/Core"));
+  EXPECT_EQ(mode(state), "700");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(state)) {
+    EXPECT_EQ(mode(entry.path()), entry.is_directory() ? "700" : "600") << entry.path();
+  }
 }
 
 TEST(LocalBackendStateThreads, IsLockedWhileInUseAndKeptForTheNextStart) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/runtime.h"
 #include "engine/data/base64.h"
@@ -114,7 +113,7 @@ void Append(const Site& site, std::string_view lines) {
   if (exists(file) && file_size(file) + lines.size() > kMaxFileBytes) {
     std::filesystem::rename(file, site.StateDir() / "published.previous.jsonl");
   }
-  if (!(std::ofstream(file, std::ios::app) << lines << std::flush)) throw IoError("Cannot write " + file.string());
+  Files::Append(file, lines);
 }
 
 Reply Publish(Site& site, const Request& request, std::string_view topic) {
