@@ -9,6 +9,7 @@
 #include "consent/reports/gdpr_analytics.h"
 #include "consent/reports/gdpr_consent_client.h"
 #include "framework/logging/tarn_log.h"
+#include "framework/services/player_wait.h"
 #include "framework/services/services_manager.h"
 #include "framework/tasks/tasks_extensions.h"
 #include "identity/application_id_service.h"
@@ -67,6 +68,7 @@ Task<> GDPRManager::ShowPopUp(std::string location, bool firstOpen) {
 
   _gdprAnalytics->DisplayPopup(location, provider->GetNotice());
   const Task<> answered = firstOpen ? provider->ShowFirstOpenPopup() : provider->ShowPopup(location);
+  const PlayerWait asking;  // the player's time: on a first launch the whole start-up waits here
   co_await answered;
   _gdprAnalytics->ClosePopup(location, provider->GetNotice());
 }

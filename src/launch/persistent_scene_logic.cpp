@@ -8,6 +8,7 @@
 #include "engine/platform/display.h"
 #include "engine/scene/templates.h"
 #include "framework/scenes/scenes_service.h"
+#include "framework/services/player_wait.h"
 #include "framework/services/services_initializer.h"
 #include "framework/services/services_manager_events.h"
 #include "framework/tasks/tasks_extensions.h"
@@ -28,7 +29,7 @@ constexpr int kLogoSortOrder = 5000;
 constexpr float kServicesShare = 0.7f;
 constexpr float kAtOnce = -1;
 constexpr auto kPauseAfterServices = 2000ms;
-constexpr auto kSupportButtonDelay = 7000ms;
+constexpr double kSupportButtonSeconds = 7;
 
 template <class View>
 View& CreateView(const std::string& templateName, SceneObject& container) {
@@ -105,7 +106,11 @@ Task<> PersistentSceneLogic::OnInitializationFailed() {
 Task<> PersistentSceneLogic::ShowTimeoutSupportButtonAfterDelay() {
   std::exchange(_timeoutCts, {}).Cancel();
   const CancellationToken token = _timeoutCts.Token();
-  co_await Delay(kSupportButtonDelay, token);
+  // A player who takes their time over the consent form has not met a slow start.
+  const double due = PlayerWait::RealSecondsExceptWaits() + kSupportButtonSeconds;
+  for (double left = kSupportButtonSeconds; left > 0; left = due - PlayerWait::RealSecondsExceptWaits()) {
+    co_await Delay(RealSeconds(left), token);
+  }
   if (!token.IsCancellationRequested()) _loadingScreenView->ShowTimeoutSupportButton();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/services/services_initializer_settings.h"
 #include "framework/services/services_manager.h"
 #include "identity/identity_manager.h"
+#include "playtest/targets.h"
 #include "storage/data_cache_local.h"
 #include "support/e2e/game_test.h"
 #include "support/engine/loopback_server.h"
@@ -77,6 +78,15 @@ TEST_F(GameLaunchTest, AFirstLaunchPlaysTheLogoBeforeItAsksForConsent) {
 
   Play("until ConsentAcceptAll 2");
   EXPECT_FALSE(Scenes().FindObject("StudioLogo"));
+}
+
+TEST_F(GameLaunchTest, AFirstStartOffersNoSupportForTheTimeThePlayerTakesOverTheConsentForm) {
+  acceptsConsent = false;
+  Launch();
+  Play("until ConsentAcceptAll\nwait 12\ntap ConsentAcceptAll");
+  ASSERT_TRUE(RunUntil(
+      [] { return Scenes().ActiveScene().Name() == "2_MainScene" || Playtest::FindTarget("TimeoutSupport"); }));
+  EXPECT_EQ(Scenes().ActiveScene().Name(), "2_MainScene");
 }
 
 TEST_F(GameLaunchTest, ASlowStartOffersAMailThatSaysWhoIsWaitingForWhat) {

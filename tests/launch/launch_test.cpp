@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/events/raycast.h"
 #include "framework/scenes/scenes_service.h"
+#include "framework/services/player_wait.h"
 #include "framework/services/service_types.h"
 #include "framework/services/services_initializer_settings.h"
 #include "framework/services/services_manager_events.h"
@@ -23,17 +24,22 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// Takes a while to start, and fails a number of times first.
+/// Asks the player something first, takes a while to start, and fails a number of times first.
 class ScriptedService final : public Service {
  public:
   struct Script {
     double seconds = 0;
     int failures = 0;
     int starts = 0;
+    double secondsAskingThePlayer = 0;
   };
 
   Task<ServiceInitializationResponse> AsyncInit() override {
     auto& script = Slot<Script>();
+    {
+      const PlayerWait asking;
+      co_await RealSeconds(script.secondsAskingThePlayer);
+    }
     co_await RealSeconds(script.seconds);
     co_return ++script.starts > script.failures ? ServiceInitializationResponse::Success
                                                 : ServiceInitializationResponse::Failure;
@@ -152,6 +158,14 @@ TEST_F(LaunchTest, TheSplashCanServeAsTheOnlyLoadingScreen) {
   ASSERT_TRUE(RunUntil([] { return Message() == "Loading complete!"; }));
   EXPECT_FALSE(CanTap("TimeoutSupport"));
   EXPECT_TRUE(RunUntil(ViewsAreGone, 0.2));
+}
+
+TEST_F(LaunchTest, TheSupportButtonLeavesOutTheTimeInWhichThePlayerIsAsked) {
+  Launch({.seconds = 6, .secondsAskingThePlayer = 12});
+  RunSeconds(18.7);
+  EXPECT_FALSE(CanTap("TimeoutSupport"));
+  RunSeconds(0.5);
+  EXPECT_TRUE(CanTap("TimeoutSupport"));
 }
 
 TEST_F(LaunchTest, EachFailureWaitsForOneRetryThatRestartsOnlyWhatFailed) {
