@@ -6,6 +6,7 @@
 #include "engine/core/waits.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/events/raycast.h"
+#include "engine/ui/ui_system.h"
 #include "framework/scenes/scenes_service.h"
 #include "framework/services/player_wait.h"
 #include "framework/services/service_types.h"
@@ -188,6 +189,31 @@ TEST_F(LaunchTest, EachFailureWaitsForOneRetryThatRestartsOnlyWhatFailed) {
   EXPECT_EQ(Slot<ScriptedService::Script>().starts, 3);
   EXPECT_EQ(newSessions, 2);
   EXPECT_TRUE(scenesCommands) << "the scenes service was reset";
+}
+
+TEST_F(LaunchTest, TheFailurePopupLiesClearOfTheGamesLogo) {
+  Launch({.failures = 1});
+  ASSERT_TRUE(RunUntil([] { return CanTap("Retry"); }));
+  RunSeconds(0.5);  // for the panel to have popped up to its full size
+  const auto drawnWithin = [](const SceneObject& part) {
+    std::vector<Rect> bounds;
+    for (const ShownGraphic& shown : Slot<UiSystem>().Collect(UiSystem::Purpose::Drawing)) {
+      const SceneObject& object = shown.graphic->Object();
+      if (object.IsWithin(part)) bounds.push_back(object.Get<UiRect>()->ScreenBounds());
+    }
+    return bounds;
+  };
+  const Ref<SceneObject> logo = Shown("Logo");
+  const std::vector<Rect> popup = drawnWithin(*Shown("FailurePopup")->Find("Panel"));
+  ASSERT_FALSE(popup.empty());
+  int overlaps = 0;
+  for (const Rect& letters : drawnWithin(*logo)) {
+    overlaps += std::ranges::count_if(popup, [&](const Rect& part) { return !part.Intersect(letters).IsEmpty(); });
+  }
+  EXPECT_EQ(overlaps, 0);
+
+  WaitAndTap("Retry");
+  EXPECT_FALSE(drawnWithin(*logo).empty()) << "the logo is back once the popup has gone";
 }
 
 class FailureDuringTheSplashTest : public LaunchTest, public testing::WithParamInterface<bool> {};

@@ -38,7 +38,22 @@ void AddLoadingPanel(const Node& parent, Parts& parts) {
   version.Height(30).DockBottom(4).Add<VersionNumberView>(version.Get());
 }
 
-void AddFailurePopup(const Node& parent, Parts& parts) {
+/// Hides another object while its own is shown, where the two would lie across each other.
+class HidesWhileShown final : public Component {
+ public:
+  explicit HidesWhileShown(Ref<SceneObject> covered) : _covered(std::move(covered)) {}
+
+ private:
+  void OnEnable() override { Show(false); }
+  void OnDisable() override { Show(true); }
+  void Show(bool shown) const {
+    if (_covered) _covered->SetActive(shown);
+  }
+
+  Ref<SceneObject> _covered;
+};
+
+Element<> AddFailurePopup(const Node& parent, Parts& parts) {
   const Dialog dialog = AddDialog(parent, "FailurePopup", "Oh no!", Tone::Red);
   PopWhenShown(dialog.panel);
   AddIcon(dialog.panel, "alert", 96);
@@ -47,6 +62,7 @@ void AddFailurePopup(const Node& parent, Parts& parts) {
   parts.failureSupportButton =
       UI::MakeButtonView(AddButton(dialog.panel, "FailureSupport", "Contact support", Tone::Blue));
   parts.failurePopup = dialog.root.Hidden();
+  return dialog.root;
 }
 
 /// Somebody unseen keeps walking across the meadow.
@@ -94,7 +110,7 @@ void BuildLoadingScreen(SceneObject& root) {
   AddBalloon(root, {0.24f, 0.57f}, 70, 4);
   AddPawPrints(backdrop.meadow);
   AddLoadingPanel(root, parts);
-  AddFailurePopup(root, parts);
+  AddFailurePopup(root, parts).Add<HidesWhileShown>(backdrop.logo.Object());  // or it would cut across the letters
   root.Add<LoadingScreenView>(parts);
 }
 
