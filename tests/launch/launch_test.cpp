@@ -25,7 +25,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// Asks the player something first, takes a while to start, and fails a number of times first.
+/// Waits for the player's answer and then takes a while to start, failing a number of times first.
 class ScriptedService final : public Service {
  public:
   struct Script {
