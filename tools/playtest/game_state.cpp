@@ -32,6 +32,7 @@ Json Levels(IdleFeaturesLevelsPricesScriptable& asset) {
 Json ParkState(const GameController& game) {
   return Json::Object{{"money", game.CurrencyController().GetCurrentMoney().ToString()},
                       {"ticket", game.CurrencyController().GetCurrentTicketCost().ToString()},
+                      {"income", game.UiController().GetEarnings().ToString()},
                       {"ascend", AscendController::Instance()->GetCurrentAscend()},
                       {"inTutorial", OnboardingManager::Instance()->IsInTuto()},
                       {"inUI", game.UiController().IsInUI()},
@@ -40,8 +41,8 @@ Json ParkState(const GameController& game) {
 }
 
 Json NoParkState() {
-  return Json::Object{{"money", "0"},  {"ticket", "0"},           {"ascend", 0}, {"inTutorial", false}, {"inUI", false},
-                      {"visitors", 0}, {"levels", Json::Object()}};
+  return Json::Object{{"money", "0"},        {"ticket", "0"}, {"income", "0"}, {"ascend", 0},
+                      {"inTutorial", false}, {"inUI", false}, {"visitors", 0}, {"levels", Json::Object()}};
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ bool BusController::CanUpgrade(const BigInt& money, int featureIndex) const {
 void BusController::ReadLevels() {
   _currentCapacity = _busFeatureCapacity->GetCurrentLevelData<int>("capacity");
   _currentFrequency = _busFeatureFrequency->GetCurrentLevelData<float>("frequency");
-  _nbPersonPerMinute = static_cast<int>(60 / _currentFrequency * static_cast<float>(_currentCapacity));
+  _nbPersonPerMinute = static_cast<int>(GetVisitorsPerMinute());
 }
 
 void BusController::ShowBusBodies() const {

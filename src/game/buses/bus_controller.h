@@ -46,7 +46,11 @@ class BusController final : public Component {
   [[nodiscard]] int GetCurrentCapacity() const { return _currentCapacity; }
   /// Seconds between buses.
   [[nodiscard]] float GetCurrentFrequency() const { return _currentFrequency; }
+  /// Visitors a minute by the timetable: in whole visitors, and exactly.
   [[nodiscard]] int GetNbPersonPerMinute() const { return _nbPersonPerMinute; }
+  [[nodiscard]] float GetVisitorsPerMinute() const {
+    return 60 / _currentFrequency * static_cast<float>(_currentCapacity);
+  }
 
   /// Sends the next of the regular buses, and counts the wait for another from now. The stop must be free.
   void SendRegularBus(bool startsAtTheStop = false);

@@ -31,6 +31,8 @@ float EntryLane::GetWaiterTimeToEnter() const {
   return quickLanesEnabled ? fastLanesEnabledDelay : waiterTimeToEnter * kGoldenGateFactor;
 }
 
+float EntryLane::AdmissionsPerMinute(float cashierSeconds) { return 60 / (cashierSeconds * kGoldenGateFactor); }
+
 float EntryLane::GetWaiterTimeToEnterPercentage() const {
   return std::min(currentWaiterTimeToEnter / GetWaiterTimeToEnter(), 1.0f);
 }

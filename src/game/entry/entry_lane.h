@@ -9,6 +9,8 @@ struct EntryLane {
 
   /// The seconds between two admissions.
   [[nodiscard]] float GetWaiterTimeToEnter() const;
+  /// Visitors a minute that a cashier of that many seconds lets in through the golden gate, with no boost.
+  [[nodiscard]] static float AdmissionsPerMinute(float cashierSeconds);
   /// How far the current admission has got, from 0 to 1.
   [[nodiscard]] float GetWaiterTimeToEnterPercentage() const;
   [[nodiscard]] float GetWaiterArrivalPercentage() const;

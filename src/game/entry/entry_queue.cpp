@@ -59,4 +59,10 @@ int EntryQueue::GetNbPersonPerMinute() const {
   return sum;
 }
 
+float EntryQueue::GetAdmissionsPerMinute() const {
+  float sum = 0;
+  for (const EntryLane& lane : lanes) sum += EntryLane::AdmissionsPerMinute(lane.waiterTimeToEnter);
+  return sum;
+}
+
 }  // namespace Vantoly

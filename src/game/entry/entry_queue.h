@@ -34,6 +34,8 @@ class EntryQueue final : public Component {
   [[nodiscard]] float GetWaiterArrivalPercentageOnLane(int lane) const;
   /// By the plain cashier times, without the golden gate's halving.
   [[nodiscard]] int GetNbPersonPerMinute() const;
+  /// What the lanes really let in while they have visitors waiting, with no boost.
+  [[nodiscard]] float GetAdmissionsPerMinute() const;
 
   bool gatesOpen = true;
   int queuingLines = 1;

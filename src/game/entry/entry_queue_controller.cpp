@@ -200,4 +200,10 @@ void EntryQueueController::SetNbPersonPerMin(int count) {
 
 float EntryQueueController::GetNbPerMinuteOnFeature(const IdleFeature& feature) { return 60 / CashierTimeOf(feature); }
 
+float EntryQueueController::GetAdmissionsPerMinuteOnFeature(const IdleFeature& feature) {
+  return EntryLane::AdmissionsPerMinute(CashierTimeOf(feature));
+}
+
+float EntryQueueController::GetAdmissionsPerMinute() const { return _entryQueue->GetAdmissionsPerMinute(); }
+
 }  // namespace Vantoly

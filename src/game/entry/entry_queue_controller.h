@@ -74,7 +74,11 @@ class EntryQueueController final : public Component {
   /// As of the last purchase, and never 0.
   [[nodiscard]] int GetNbPersonPerMin() const { return _nbPersonPerMinute; }
   void SetNbPersonPerMin(int count);
+  /// By the plain cashier time.
   [[nodiscard]] static float GetNbPerMinuteOnFeature(const IdleFeature& feature);
+  /// What the open lanes really let in, through the golden gate; for one lane's level, and for all of them.
+  [[nodiscard]] static float GetAdmissionsPerMinuteOnFeature(const IdleFeature& feature);
+  [[nodiscard]] float GetAdmissionsPerMinute() const;
 
  private:
   friend class ParkBuilder;

@@ -2,6 +2,7 @@
 #include "game/hud/ui_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "framework/events/event_dispatcher.h"
@@ -129,15 +130,20 @@ void UiController::TicketCostChange(const Money& cost) {
   _views->hud.textTicketCost->SetText(ShortString(cost));
   _views->hud.textDebugTicketCost->SetText(ShortString(cost));
 
-  const std::string earnings = ShortString(cost * _nbPersonne);
+  _earnings = PerMinute(cost);
   for (const Ref<Label>& label :
        {_views->hud.textEarnings, _views->upgradEnclos.earnings.text, _views->upgradCenter.earnings.text}) {
-    label->SetText(earnings);
+    label->SetText(ShortString(_earnings));
   }
 }
 
 void UiController::CountThroughput() {
-  _nbPersonne = std::min(_park.bus->GetNbPersonPerMinute(), _park.entryQueue->GetNbPersonPerMin());
+  _nbPersonne = std::min(_park.bus->GetVisitorsPerMinute(), _park.entryQueue->GetAdmissionsPerMinute());
+}
+
+Money UiController::PerMinute(const Money& perVisitor) const {
+  constexpr int kHundredths = 100;  // of a visitor: six seats every 14 s make 25.71 a minute, not 25
+  return perVisitor * std::lround(_nbPersonne * kHundredths) / kHundredths;
 }
 
 void UiController::UpdateFillAmountEntries(const EntryLane& lane) {

@@ -39,6 +39,8 @@ class UiController final : public Component {
 
   void MoneyChange(const Money& money);
   void TicketCostChange(const Money& cost);
+  /// What the HUD shows that a minute of play earns, in hundredths.
+  [[nodiscard]] const Money& GetEarnings() const { return _earnings; }
   void UpdateFillAmountEntries(const EntryLane& lane);
   void SetEntryFill(bool active, int index);
 
@@ -89,6 +91,8 @@ class UiController final : public Component {
   void HidePanelsBut(const SceneObject* kept);
   void RefreshHints(const Money& money);
   void CountThroughput();
+  /// What that much a visitor comes to in a minute.
+  [[nodiscard]] Money PerMinute(const Money& perVisitor) const;
   Routine ShowCelebrationBadge();
 
   void FillEnclosureList();
@@ -110,7 +114,8 @@ class UiController final : public Component {
   std::unique_ptr<ParkViews> _views;
   Routine _badgeRoutine;
   /// Visitors a minute: what the buses bring or the lanes admit, whichever is less.
-  int _nbPersonne = 0;
+  float _nbPersonne = 0;
+  Money _earnings;
   float _verticalLayoutY = 0;
   bool _inUI = false;
   bool _tutoAscend = false;

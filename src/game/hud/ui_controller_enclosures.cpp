@@ -140,7 +140,7 @@ void UiController::UpdateEnclos(const IdleFeature& feature, int index) {
   if (feature.IsLocked()) return;
 
   const Money share = feature.GetCurrentLevelData<Money>("ticketPriceIncrease");
-  row.TextCurrentBonus->SetText(ShortString(share * _park.ascend->GetTrueCurrentMultiplier() * _nbPersonne) + "/min");
+  row.TextCurrentBonus->SetText(ShortString(PerMinute(share * _park.ascend->GetTrueCurrentMultiplier())) + "/min");
   if (isInList) return;
 
   const int level = feature.CurrentLevelIndex();

@@ -9,12 +9,6 @@
 #include "game/tutorial/onboarding_manager.h"
 
 namespace Vantoly {
-namespace {
-
-/// The golden gate lets visitors in twice as fast as the cashier time says.
-constexpr float kGoldenGateSpeedUp = 2;
-
-}  // namespace
 
 void UiController::OpenBusInterface() { OpenUpgradeList(_views->upgradBus, &UiController::UpdateBus); }
 
@@ -57,7 +51,7 @@ void UiController::UpdateEntry(int index) {
   UpgradeRows::ShowLock(row, feature);
   if (!feature.IsLocked()) {
     UpgradeRows::ShowLevel(row, feature, 0, _park.entryQueue->GetLevelCount());
-    const float perMinute = kGoldenGateSpeedUp * EntryQueueController::GetNbPerMinuteOnFeature(feature);
+    const float perMinute = EntryQueueController::GetAdmissionsPerMinuteOnFeature(feature);
     row.TextCurrentBonus->SetText(fmt::format("{:.1f}/min", perMinute));
   }
   RefreshEarnings();

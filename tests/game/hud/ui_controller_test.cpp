@@ -128,9 +128,22 @@ TEST_F(Hud, TheEarningsFollowABusPurchaseAtOnce) {
   const std::vector<std::string> before = TextsOf("MainPanel");
   TapWidget("UpgradeCapacity");
 
-  const std::string earnings = ShortString(Ticket() * Game().BusController().GetNbPersonPerMinute());
+  const double ticket = Ticket().ToDouble();
+  EXPECT_NEAR(Ui().GetEarnings().ToDouble(), ticket * Game().BusController().GetVisitorsPerMinute(), ticket / 100);
+  const std::string earnings = ShortString(Ui().GetEarnings());
   EXPECT_THAT(before, Not(Contains(earnings)));
   EXPECT_THAT(TextsOf("MainPanel"), Contains(earnings));
+}
+
+TEST_F(Hud, BesideAnAnimalsEarningsTheParksSayWhoseTheyAre) {
+  SaveAnimals(2);
+  OpenStillPark();
+  const std::string park = ShortString(Ui().GetEarnings());
+  TapWidget("OpenAnimals");
+  EXPECT_THAT(TextsOf("Header"), ElementsAre("Your park", park, "/min"));
+  TapWidget("ShowAnimal0");
+  EXPECT_THAT(TextsOf("Stage"), IsSupersetOf({std::string("Your park"), park}));
+  EXPECT_THAT(TextsOf("Income"), Not(Contains(park + "/min")));
 }
 
 TEST_F(Hud, ACelebrationEndsByItselfOrByItsButtonAndGivesTheParkBack) {

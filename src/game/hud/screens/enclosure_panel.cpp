@@ -46,7 +46,7 @@ void AddStage(const Sheet& sheet, EnclosureView& view) {
   view.rareSquare = rare.Pin(kTopLeft, 10, -10);
   AddIcon(rare, "gem", 28);
   AddHeading(rare, "Text", "RARE", 19, ShadesOf(Tone::Purple).dark);
-  AddEarningsPill(stage, view.earnings).Pin(kTopRight, -10, -10);
+  AddEarningsPill(stage, view.earnings, kParksEarnings).Pin(kTopRight, -10, -10);
 
   stage.Add<Animator>().UseRealTime().AddState("Rest");
   auto& events = *sheet.root.Object().Get<UpgradePanelEvent>();

@@ -98,9 +98,10 @@ void AddPortraits(const Node& parent, UpgradePanel& row, Insets margins) {
   row.LockImg = AddPicture(parent, "Silhouette").Stretch(margins);
 }
 
-Element<UiImage> AddEarningsPill(const Node& parent, EarningsView& view) {
+Element<UiImage> AddEarningsPill(const Node& parent, EarningsView& view, const std::optional<std::string>& owner) {
   const auto pill = AddPill(parent, "Earnings").Row(kSmallGap, {10, 16, 0, 0}).Height(42);
   view.moneyFx = AddRisingIcon(AddIcon(pill, "earnings", 30), "coin", 30);
+  if (owner) AddHeading(pill, "Owner", *owner, kCaptionSize);
   const auto amount = AddRow(pill, "Amount", 1);
   view.text = AddHeading(amount, "Value", "", 22);
   AddHeading(amount, "Unit", "/min", kCaptionSize);

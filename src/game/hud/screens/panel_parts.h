@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/hud/park_views.h"
@@ -13,6 +14,8 @@ namespace Vantoly {
 
 /// The room between a sheet's edges.
 constexpr float kSheetContentWidth = 476;
+/// Whose earnings the pill shows beside an animal's.
+inline const std::string kParksEarnings = "Your park";
 
 /// A titled panel that slides up from the bottom of the screen.
 struct Sheet {
@@ -47,7 +50,9 @@ void AddUnlockButton(const Theme::Node& slot, UpgradePanel& row, const std::stri
 Theme::Element<> AddLevelBar(const Theme::Node& parent, UpgradePanel& row, float textSize, float barHeight);
 /// The row's portrait and silhouette, filling `parent`.
 void AddPortraits(const Theme::Node& parent, UpgradePanel& row, Insets margins);
-/// A pill with the park's earnings a minute.
-Theme::Element<UiImage> AddEarningsPill(const Theme::Node& parent, EarningsView& view);
+/// A pill with the park's earnings a minute. On a panel that also shows an animal's earnings, `owner` says whose these
+/// are.
+Theme::Element<UiImage> AddEarningsPill(const Theme::Node& parent, EarningsView& view,
+                                        const std::optional<std::string>& owner = std::nullopt);
 
 }  // namespace Vantoly
