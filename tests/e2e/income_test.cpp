@@ -27,9 +27,10 @@ class Income : public Testing::GameTest,
   Income() {
     Preferences::Instance().SetInt(OnboardingManager::kStepKey, 15);
     const bool lanesLimit = GetParam() == Limit::Lanes;
-    // One slow lane behind fast, full buses; or every lane open, slow as each is, behind the first buses.
+    // One slow lane behind fast, full buses; or every lane at its fastest behind the first buses, so that each lane
+    // runs empty between two buses.
     for (int lane = 0; lane < kLaneCount; ++lane) {
-      SaveLevel(fmt::format("lane-{}", lane), lanesLimit && lane > 0 ? IdleFeature::kNoLevel : 0);
+      SaveLevel(fmt::format("lane-{}", lane), !lanesLimit ? kTopLevel : lane == 0 ? 0 : IdleFeature::kNoLevel);
     }
     for (const char* bus : {"capacity", "frequency"}) SaveLevel(bus, lanesLimit ? kTopLevel : 0);
   }

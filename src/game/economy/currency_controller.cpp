@@ -2,7 +2,6 @@
 
 #include "framework/events/event_dispatcher.h"
 #include "game/economy/static_strings.h"
-#include "game/entry/entry_queue.h"
 #include "game/hud/ui_controller.h"
 #include "game/park/ascend_controller.h"
 #include "game/saves/local_store.h"
@@ -35,8 +34,6 @@ void CurrencyController::Init() {
   _currentMoney = ReadStoredMoney();
 
   if (!_alreadyInit) {
-    EventDispatcher::Listen<int>(this, EntryQueue::ON_CUSTOMER_ENTER_THE_PARK_NOTIFICATION,
-                                 [this](int laneId) { CustomerEnterThePark(laneId); });
     EventDispatcher::Listen<Money>(this, StaticStrings::Upgrade, [this](const Money& bill) { Pay(bill); });
     _alreadyInit = true;
   }

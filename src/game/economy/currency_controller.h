@@ -26,6 +26,7 @@ class CurrencyController final : public Component {
   void Gain(const Money& gain);
   /// Does nothing when the money does not cover the bill.
   void Pay(const Money& bill);
+  /// Takes the ticket of a visitor who leaves its lane for the park.
   void CustomerEnterThePark(int laneId);
 
   /// Takes the enclosures' base cost and doubles it while double money is on.

@@ -106,8 +106,11 @@ void EntryQueueController::AddToNbLane(int lane, CrowdBehaviour& visitor) {
   _crowdListOnLane.at(lane).emplace_back(visitor);
 }
 
+/// The visitor pays here, where its coin rises: the cashier admits whoever heads the lane, and moving up after the last
+/// admission lets through some who never reached the cashier.
 void EntryQueueController::RemoveToNbLane(int lane, CrowdBehaviour& visitor) {
   std::erase(_crowdListOnLane.at(lane), &visitor);
+  _currencyController->CustomerEnterThePark(lane);
   FxController::Instance()->EmitMoney(GetDestinationByLaneIndexAndPlace(lane, 1),
                                       _currencyController->GetCurrentTicketCost(), /*isShop=*/false);
 }

@@ -48,7 +48,7 @@ class EntryQueueController final : public Component {
   [[nodiscard]] int NumLastPlaceByLaneIndex(int lane) const { return GetNbLaneByIndex(lane) + 1; }
   [[nodiscard]] Vec3 GetDestinationByLaneIndexAndPlace(int lane, int place) const;
   void AddToNbLane(int lane, CrowdBehaviour& visitor);
-  /// Also floats the ticket cost over the lane; the money itself is paid on the cashier's event.
+  /// Takes the visitor's ticket, and floats it over the lane.
   void RemoveToNbLane(int lane, CrowdBehaviour& visitor);
   /// The visitors assigned to a lane, whether they stand in it yet or not.
   [[nodiscard]] int GetNbLaneByIndex(int lane) const;

@@ -127,7 +127,7 @@ TEST_F(LanesTest, MoveUpOnAnAdmissionAndTwiceMoreAfterTheLast) {
   EXPECT_THAT(Entry().GetNbWaitersInLanes(), ElementsAre(3));
   RunSeconds(2.1);
   EXPECT_THAT(Entry().GetNbWaitersInLanes(), ElementsAre(2));
-  EXPECT_EQ(CurrentMoney(), Ticket());
+  EXPECT_EQ(CurrentMoney(), Ticket() * 3) << "whoever goes through pays, admitted or moved up";
 }
 
 TEST_F(LanesTest, AnAscendDropsTheDelayedMoveUp) {

@@ -23,7 +23,13 @@ using ParkLifeTest = Testing::ParkTest;
 
 class EveryPark : public Testing::ParkTest, public testing::WithParamInterface<int> {};
 
-TEST_P(EveryPark, RunsTenMinutesWithNobodyStuckAndEveryAdmissionPaid) {
+/// Past the lanes, and so paid for: from the hall to the park's exit. The way off the map is shared with those who
+/// found no room.
+bool HasPassedTheLanes(CrowdActionType action) {
+  return action >= CrowdActionType::GOTO_HALL && action <= CrowdActionType::GOTO_EXIT;
+}
+
+TEST_P(EveryPark, RunsTenMinutesWithNobodyStuckAndEveryVisitorLetInPaid) {
   constexpr int kLongestVisitSeconds = 150;
   const int ascend = GetParam();
   SaveFullPark(ascend);
@@ -38,22 +44,30 @@ TEST_P(EveryPark, RunsTenMinutesWithNobodyStuckAndEveryAdmissionPaid) {
                                [&](int) { ++admissions; });
 
   std::map<const CrowdBehaviour*, int> secondsInPark;
+  std::map<const CrowdBehaviour*, bool> isLetIn;  // in this visit
   int visitsEnded = 0;
+  int letIn = 0;
   for (int second = 0; second < 600; ++second) {
     RunSeconds(1);
     for (const Ref<CrowdBehaviour>& visitor : CrowdController::Instance()->GetTotalCrowdBehaviours()) {
       int& seconds = secondsInPark[visitor.Get()];
+      const CrowdActionType action = visitor->GetAction();
+      if (HasPassedTheLanes(action)) {
+        letIn += !std::exchange(isLetIn[visitor.Get()], true);
+      } else if (action != CrowdActionType::GOTO_END_MAP) {
+        isLetIn[visitor.Get()] = false;
+      }
       if (!visitor->IsInPark()) {
         visitsEnded += std::exchange(seconds, 0) > 0;
         continue;
       }
-      ASSERT_LT(++seconds, kLongestVisitSeconds) << "stuck in stage " << static_cast<int>(visitor->GetAction());
+      ASSERT_LT(++seconds, kLongestVisitSeconds) << "stuck in stage " << static_cast<int>(action);
     }
   }
 
   EXPECT_GT(admissions, 200);
   EXPECT_GT(visitsEnded, 1500);
-  EXPECT_EQ(CurrentMoney(), Ticket() * admissions);
+  EXPECT_EQ(CurrentMoney(), Ticket() * letIn);
 }
 
 TEST_P(EveryPark, SendsVisitorsOnlyToWalkableGround) {
