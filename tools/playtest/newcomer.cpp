@@ -46,7 +46,7 @@ std::optional<Target> FindWayOn(const std::vector<Target>& targets) {
 bool IsInFreePark() {
   const Ref<GameController> game = GameController::Instance();
   // While the clock is being set, a greeting may be on its way.
-  return game && game->IsInGame() && game->IsScreenFree() &&
+  return game && game->IsInGame() && game->IsScreenFree() && !game->IsScreenClaimed() &&
          OnlineClock::Instance()->status != OnlineClockStatus::Fetching && FindTarget("OpenAnimals") &&
          FindTarget("OpenBuses");
 }

@@ -27,16 +27,6 @@ namespace {
 /// From the flamingos on, a new animal is a happy enough moment to ask for a rating.
 constexpr int kFirstRatingEnclos = 3;
 
-void AskForRating() {
-  const Ref<RatingPopUpService> rating = TryGetService<RatingPopUpService>();
-  if (!rating) return;
-  rating
-      ->ShowRatePopUp("Flamingos", {.title = "Do you like Vantoly?",
-                                    .message = "Please, take a second to rate us on the store, this would really help "
-                                               "us making Vantoly even better!"})
-      .Forget();
-}
-
 }  // namespace
 
 void EnclosController::Init() {
@@ -134,7 +124,21 @@ void EnclosController::WelcomeAnimal(int index) {
 
   const bool isFirstParkFull = _ascendController->GetCurrentAscend() == 0 && _nbEnclosBought >= EnclosCountAt(0);
   if (isFirstParkFull) _uiController->SetTutoAscend();
-  if (index >= kFirstRatingEnclos) AskForRating();
+  if (index >= kFirstRatingEnclos && !_ratingRequest.IsRunning()) _ratingRequest = AskForRating();
+}
+
+/// Once the animal's celebration, and anything else on the screen, has gone.
+Routine EnclosController::AskForRating() {
+  const Ref<RatingPopUpService> rating = TryGetService<RatingPopUpService>();
+  if (!rating) co_return;
+  _isRatingPromptUp = false;
+  while (!GameController::Instance()->IsScreenClear()) co_await NextFrame();
+
+  _isRatingPromptUp = true;
+  co_await rating->ShowRatePopUp(
+      "Flamingos", {.title = "Do you like Vantoly?",
+                    .message = "Please, take a second to rate us on the store, this would really help us making "
+                               "Vantoly even better!"});
 }
 
 void EnclosController::ReachPallier(int index) {

@@ -1,5 +1,7 @@
 #include "game/park/game_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/buses/bus_controller.h"
@@ -13,6 +15,7 @@
 #include "game/offers/ads/vanto_ads_manager.h"
 #include "game/offers/boosts/vip_popup_manager.h"
 #include "game/offers/boosts/x2_money_popup_manager.h"
+#include "game/offers/come_back/daily_reward_manager.h"
 #include "game/offers/come_back/welcome_back_manager.h"
 #include "game/park/ascend_controller.h"
 #include "game/park/park_size.h"
@@ -60,6 +63,18 @@ void GameController::Init() {
 
 bool GameController::IsScreenFree() const {
   return !_isAscending && !_uiController->IsInUI() && !_onboardingManager->IsInTuto();
+}
+
+bool GameController::IsScreenClear() const {
+  const auto isShown = [](const Ref<BasePopupManager>& popup) { return popup->IsDisplayed(); };
+  return IsScreenFree() && std::ranges::none_of(_popups, isShown) && !_enclosController->IsRatingPromptUp();
+}
+
+bool GameController::IsScreenClaimed() const {
+  const auto isWindowUp = [](const Ref<BasePopupManager>& popup) { return popup->HoldsUiMode(); };
+  return _isAscending || _onboardingManager->IsInTuto() || _uiController->IsCelebrating() ||
+         std::ranges::any_of(_popups, isWindowUp) || _welcomeBackManager->IsDue() || _dailyRewardManager->IsDue() ||
+         _enclosController->IsAskingForRating();
 }
 
 void GameController::Update() {

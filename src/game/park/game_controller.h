@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
@@ -8,6 +10,7 @@
 namespace Vantoly {
 
 class AscendController;
+class BasePopupManager;
 class BusController;
 class CrowdController;
 class CurrencyController;
@@ -38,6 +41,11 @@ class GameController final : public Component {
   [[nodiscard]] bool IsInGame() const { return _inGame; }
   /// The park is in view, with no tutorial, ascend, panel or popup over it.
   [[nodiscard]] bool IsScreenFree() const;
+  /// Free, and with no offer at its edge or prompt over it either: a greeting or a prompt may show now.
+  [[nodiscard]] bool IsScreenClear() const;
+  /// The screen is taken, or promised, by something that the offers make way for: the tutorial, an ascend, a
+  /// celebration, a popup's window, or a greeting or prompt that waits for its turn.
+  [[nodiscard]] bool IsScreenClaimed() const;
 
   /// Tops the money up to the price of one of the tutorial's four purchases.
   void GetEnoughMoneyIndex(int index);
@@ -98,6 +106,8 @@ class GameController final : public Component {
   Ref<FxController> _fxController;
   Ref<AscendController> _ascendController;
   Ref<OnboardingManager> _onboardingManager;
+  /// Every popup of the park.
+  std::vector<Ref<BasePopupManager>> _popups;
   Ref<SceneObject> _celebrationObject;
   Ref<SceneObject> _boxObject;
   Ref<SceneObject> _boxRareObject;

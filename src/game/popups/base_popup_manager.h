@@ -32,6 +32,8 @@ class BasePopupManager : public Component {
 
   [[nodiscard]] bool IsDisplayed() const { return _isDisplayed; }
   [[nodiscard]] bool IsFullDisplayed() const { return _isFullDisplayed; }
+  /// Its window is up: the full popup, or a small layer that stands over the park as a window of its own.
+  [[nodiscard]] bool HoldsUiMode() const { return _holdsUiMode; }
 
   Ref<UiController> uiController;
   Ref<Animator> animator;

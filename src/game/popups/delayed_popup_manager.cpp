@@ -1,5 +1,7 @@
 #include "game/popups/delayed_popup_manager.h"
 
+#include "game/park/game_controller.h"
+
 namespace Vantoly {
 
 void DelayedPopupManager::Init() { initialDelay > 0 ? ShowIn(initialDelay) : ShowInDefaultDelay(); }
@@ -8,12 +10,15 @@ void DelayedPopupManager::ShowIn(float seconds) {
   CallAfter(this, GameSeconds(seconds), [this] { Show(); });
 }
 
-void DelayedPopupManager::Show() {
-  ShowPopup();
-  ScheduleOnceHidden();
+void DelayedPopupManager::Show() { ShowInTurn(); }
+
+void DelayedPopupManager::ShowOrRefreshPopup() {
+  if (!GameController::Instance()->IsScreenClaimed()) BasePopupManager::ShowOrRefreshPopup();
 }
 
-Routine DelayedPopupManager::ScheduleOnceHidden() {
+Routine DelayedPopupManager::ShowInTurn() {
+  while (GameController::Instance()->IsScreenClaimed()) co_await NextFrame();
+  ShowPopup();
   while (IsDisplayed()) co_await NextFrame();
   ShowInDefaultDelay();
 }

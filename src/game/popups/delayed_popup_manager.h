@@ -6,23 +6,27 @@
 
 namespace Vantoly {
 
-/// A popup that keeps coming back: first after `initialDelay`, then `delay` after each time it was hidden.
+/// A popup that keeps coming back: first after `initialDelay`, then `delay` after each time it was hidden. It makes
+/// way for whatever claims the screen: one that falls due meanwhile waits, and one that is up is not kept up.
 class DelayedPopupManager : public BasePopupManager {
  public:
   /// Starts a schedule. Schedules are never cancelled, so each call adds one.
   virtual void Init();
   virtual void ShowInDefaultDelay() { ShowIn(delay); }
   virtual void ShowIn(float seconds);
-  /// Shows the popup, and schedules the next show once it is hidden.
+  /// Shows the popup once the screen allows, and schedules the next show once it is hidden.
   virtual void Show();
   virtual void Reset() { HidePopup(); }
+
+  /// Does nothing while the screen is claimed.
+  void ShowOrRefreshPopup() override;
 
   /// In game seconds. Without a positive `initialDelay` the first show waits `delay` too.
   float delay = 0;
   float initialDelay = -1;
 
  private:
-  Routine ScheduleOnceHidden();
+  Routine ShowInTurn();
 };
 
 /// Starts and resets a set of delayed popups together.

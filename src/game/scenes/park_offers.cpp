@@ -73,6 +73,9 @@ void ParkBuilder::AddComeBackRewards() {
   BuildDailyReward(_ui, dailyReward);
   game._dailyRewardManager = dailyReward;
 
+  game._popups = {game._rewardPopupManager->popups.begin(), game._rewardPopupManager->popups.end()};
+  game._popups.insert(game._popups.end(), {game._vipPopupManager, game._x2MoneyPopupManager, welcomeBack, dailyReward});
+
   // Added last, so that the coins fly over every popup.
   welcomeBack.fx = dailyReward.moneyEarnedFx = game._vipPopupManager->fx = AddCoinShower(_ui.popupLayer);
   offers.Add<ComeBackDirector>();

@@ -16,7 +16,7 @@ void ComeBackDirector::OnStart() {
 /// Late, so that the reward takes the screen in the very frame in which the tutorial or another popup leaves it.
 void ComeBackDirector::LateUpdate() {
   const GameController& game = *GameController::Instance();
-  if (game.IsScreenFree()) game.DailyRewardManager().ShowPopup();
+  if (game.IsScreenClear()) game.DailyRewardManager().ShowPopup();
 }
 
 void ComeBackDirector::OnApplicationFocus(bool hasFocus) {

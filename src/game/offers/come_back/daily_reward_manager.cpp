@@ -89,7 +89,7 @@ const DailyReward& DailyRewardManager::GetUnlockedReward() const {
 }
 
 void DailyRewardManager::ShowPopup() {
-  if (IsDisplayed() || _alreadyFetchedToday || _currentRewardIndex < 0) return;
+  if (!IsDue()) return;
   _isHandingOver = true;
   SetupUI();  // the park may have filled up while the popup waited for a panel
   BasePopupManager::ShowPopup();

@@ -36,6 +36,8 @@ class DailyRewardManager final : public BasePopupManager {
   void CalculateConcurrentDays();
   void SetupUI() const;
 
+  /// Today's reward waits for its popup.
+  [[nodiscard]] bool IsDue() const { return !IsDisplayed() && !_alreadyFetchedToday && _currentRewardIndex >= 0; }
   /// Only while there is a reward to collect.
   void ShowPopup() override;
   void HidePopup() override;

@@ -94,12 +94,14 @@ void WelcomeBackManager::Offer(const Money& amount, int minutesAway) {
   earnedText->SetText(ShortString(_totalEarnings));
   earnedx2Text->SetText(ShortString(_totalEarnings * 2));
 
+  _isDue = true;
   _nextStep.Stop();
   _nextStep = ComponentExtensions::Wait(
-      this, [] { return GameController::Instance()->IsScreenFree(); }, [this] { ShowPopup(); });
+      this, [] { return GameController::Instance()->IsScreenClear(); }, [this] { ShowPopup(); });
 }
 
 void WelcomeBackManager::ShowPopup() {
+  _isDue = false;
   BasePopupManager::ShowPopup();
   EnterUiMode();
 }
@@ -127,6 +129,7 @@ Routine WelcomeBackManager::PayShortly() {
 
 void WelcomeBackManager::Settle() {
   if (IsDisplayed()) HidePopup();
+  _isDue = false;
   _nextStep.Stop();
   Pay();
 }

@@ -20,9 +20,11 @@ class WelcomeBackManager final : public BasePopupManager {
 
   /// Computes the earnings if the clock is connected.
   void Init();
-  /// Once until `ResetWb`. Their popup waits for any open panel to close.
+  /// Once until `ResetWb`. Their popup waits until nothing else is on the screen.
   void CalculateEarnings();
   void ResetWb();
+  /// Earnings wait for their popup.
+  [[nodiscard]] bool IsDue() const { return _isDue; }
 
   void ShowPopup() override;
   /// Pays shortly after.
@@ -54,6 +56,7 @@ class WelcomeBackManager final : public BasePopupManager {
   /// The wait for the popup, or for the payment.
   Routine _nextStep;
   bool _shown = false;
+  bool _isDue = false;
 };
 
 }  // namespace Vantoly

@@ -1,0 +1,159 @@
+#include "engine/core/runtime.h"
+#include "engine/io/preferences.h"
+#include "game/hud/ui_controller.h"
+#include "game/offers/boosts/big_bus_popup_manager.h"
+#include "game/offers/boosts/gates_popup_manager.h"
+#include "game/offers/boosts/vip_popup_manager.h"
+#include "game/offers/boosts/x2_money_popup_manager.h"
+#include "game/offers/boosts/x2_popup_manager.h"
+#include "game/offers/come_back/daily_reward_manager.h"
+#include "game/offers/come_back/welcome_back_manager.h"
+#include "game/tutorial/onboarding_manager.h"
+#include "game/visitors/crowd_controller.h"
+#include "playtest/targets.h"
+#include "support/e2e/offers_test.h"
+
+namespace Vantoly {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Watches the park of one run frame by frame, and notes whatever came onto the screen over something that it should
+/// have waited for. Offers may come beside each other and beside a panel; a greeting or a prompt comes over nothing.
+class ScreenWatch final : public Owner, Testing::ParkReader {
+ public:
+  ScreenWatch() {
+    Runtime::Current().On(Phase::Destroy).Add(this, [this] { Look(); });
+  }
+
+  /// "what came over what was up", in order.
+  std::vector<std::string> clashes;
+  /// What came onto the screen, in order.
+  std::vector<std::string> arrivals;
+
+ private:
+  enum class Kind { Offer, Window, Greeting, Prompt, Celebration };
+  struct Sight {
+    std::string name;
+    Kind kind;
+  };
+
+  void Look() {
+    if (!GameController::Instance()) return;
+    const std::vector<Sight> now = WhatIsUp();
+    for (const Sight& sight : now) {
+      if (std::ranges::find(_up, sight.name) != _up.end()) continue;
+      arrivals.push_back(sight.name);
+      for (const Sight& other : now) {
+        if (other.name != sight.name && MustWaitFor(sight.kind, other.kind)) {
+          clashes.push_back(sight.name + " over " + other.name);
+        }
+      }
+    }
+    _up.clear();
+    for (const Sight& sight : now) _up.push_back(sight.name);
+  }
+
+  /// A window or a celebration follows the player's tap, and cannot wait.
+  static bool MustWaitFor(Kind arriving, Kind up) {
+    switch (arriving) {
+      case Kind::Offer: return up != Kind::Offer;
+      case Kind::Greeting:
+      case Kind::Prompt: return true;
+      case Kind::Window:
+      case Kind::Celebration: return false;
+    }
+    return false;
+  }
+
+  static std::vector<Sight> WhatIsUp() {
+    std::vector<Sight> up;
+    const auto note = [&](bool isUp, const char* name, Kind kind) {
+      if (isUp) up.push_back({name, kind});
+    };
+    const auto noteOffer = [&](const BasePopupManager& offer, const char* name, const char* window) {
+      note(offer.IsDisplayed(), name, Kind::Offer);
+      note(offer.IsFullDisplayed(), window, Kind::Window);
+    };
+    noteOffer(The<x2PopupManager>(), "QuickBuses", "QuickBusesWindow");
+    noteOffer(The<GatesPopupManager>(), "Gates", "GatesWindow");
+    noteOffer(The<BigBusPopupManager>(), "BigBus", "BigBusWindow");
+    noteOffer(The<VIPPopupManager>(), "Vip", "VipWindow");
+    note(The<x2MoneyPopupManager>().IsFullDisplayed(), "DoubleMoneyWindow", Kind::Window);
+    note(The<WelcomeBackManager>().IsDisplayed(), "WelcomeBack", Kind::Greeting);
+    note(The<DailyRewardManager>().IsDisplayed(), "DailyReward", Kind::Greeting);
+    note(Game().UiController().IsCelebrating(), "Celebration", Kind::Celebration);
+    note(Playtest::FindTarget("RatingRemind").has_value(), "Rating", Kind::Prompt);
+    return up;
+  }
+
+  std::vector<std::string> _up;
+};
+
+class OneAtATime : public Testing::OffersTest {
+ protected:
+  /// Taps what the tutorial points at, and reads for a few seconds after each tap.
+  void FollowTheTutorial() {
+    player.WaitFor("Park", 120);
+    const auto isOver = [] { return !OnboardingManager::Instance()->IsInTuto(); };
+    for (int taps = 0; !isOver(); ++taps) {
+      ASSERT_LT(taps, 40);
+      ASSERT_TRUE(RunUntil([&] { return isOver() || Playtest::FindTargets().size() == 1; }));
+      if (isOver()) break;
+      player.Tap(Playtest::FindTargets().front().point);
+      RunSeconds(4);
+    }
+  }
+  /// Runs until one of the timed offers is up.
+  void WaitForAnOffer() {
+    ASSERT_TRUE(
+        RunUntil([] { return The<GatesPopupManager>().IsDisplayed() || The<BigBusPopupManager>().IsDisplayed(); }, 60));
+  }
+
+  ScreenWatch watch;
+};
+
+TEST_F(OneAtATime, TheFirstDailyRewardHasTheScreenToItself) {
+  Preferences::Instance().SetInt(OnboardingManager::kStepKey, 0);
+  SaveLevel("lane-0", IdleFeature::kNoLevel);
+  SkipDailyReward(-5 * kDay);
+  Launch();
+  FollowTheTutorial();
+  ASSERT_TRUE(RunUntil([] { return Game().DailyRewardManager().IsDisplayed(); }, 1));
+
+  CrowdController::Instance()->OfferOpenGates();  // as a visitor who finds the lane full
+  RunSeconds(20);
+  EXPECT_THAT(watch.clashes, IsEmpty());
+  EXPECT_THAT(watch.arrivals, Contains("DailyReward"));
+}
+
+TEST_F(OneAtATime, GreetingsWaitForAnOfferToLeave) {
+  Start();
+  WaitForAnOffer();
+  StayAway(Absence::InBackground, kDay + kHour);
+  EXPECT_FALSE(CanTap("ClaimWelcomeBack"));
+
+  player.WaitAndTap("ClaimWelcomeBack");
+  player.WaitAndTap("ClaimDailyReward");
+  EXPECT_THAT(watch.clashes, IsEmpty());
+}
+
+TEST_F(OneAtATime, TheRatingPromptWaitsForTheNewEnclosureCelebration) {
+  for (const char* animal : {"Animal1", "Animal2"}) SaveLevel(animal, 0);
+  Start();
+  Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(3).GetNextLevelPrice());
+  player.WaitAndTap("OpenAnimals");
+  player.WaitAndTap("UnlockAnimal3");
+  player.WaitFor("CloseCelebration");
+  EXPECT_FALSE(CanTap("RatingRemind"));
+
+  player.Tap("CloseCelebration");
+  player.WaitAndTap("RatingRemind");
+  EXPECT_THAT(watch.clashes, IsEmpty());
+  EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Rating"));
+}
+
+}  // namespace
+}  // namespace Vantoly
