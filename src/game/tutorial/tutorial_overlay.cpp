@@ -48,8 +48,8 @@ Spotlight& AddSpotlight(const Node& parent, const std::string& name) {
   return spotlight;
 }
 
-/// A hand that keeps tapping at the middle of `parent`, from below or from above.
-void AddTappingHand(const Node& parent, float degrees) {
+/// A hand that keeps tapping at the middle of `parent`, turned anticlockwise from pointing up. Answers what turns it.
+Element<> AddTappingHand(const Node& parent, float degrees) {
   const auto wrist = AddNode(parent, "Wrist").Size(0, 0).Pin(kCenter).Rotate(degrees);
   const auto hand = AddIcon(wrist, "hand", 84).CenterOn(kCenter, 7, -48);
   hand.Add<Animator>()
@@ -57,7 +57,27 @@ void AddTappingHand(const Node& parent, float degrees) {
       .AddState("Tapping", 0.8f)
       .Loop()
       .AnchoredPosition(hand.Object(), {{0, {7, -70}}, {0.4f, {7, -48}}, {0.8f, {7, -70}}});
+  return wrist;
 }
+
+/// Where the hand's finger rests on a button, and how far the hand is turned anticlockwise from pointing up. A
+/// mirrored hand has its palm on the other side of its finger.
+struct HandPose {
+  Vec2 point;
+  Vec2 offset;
+  float degrees;
+  bool mirrored = false;
+};
+
+// A close button has only the panel's title beside it. A buy button has words on its left and mostly above and below
+// it too, so the hand keeps to its right end, where the panel's rim is, and to the side that is free.
+constexpr HandPose kFromTheLeft{kLeft, {14, 0}, -115};
+constexpr HandPose kOnItsRightEnd{kTopRight, {-20, 4}, 6};
+constexpr HandPose kBelowItsRightEnd{kBottomRight, {-6, 27}, 0};
+constexpr HandPose kAboveItsRightEnd{kBottomRight, {-2, 14}, 180, true};
+/// In the order of `TutorialButton`.
+constexpr std::array kHandPoses = {kOnItsRightEnd, kFromTheLeft,      kBelowItsRightEnd,
+                                   kFromTheLeft,   kAboveItsRightEnd, kFromTheLeft};
 
 void Light(Spotlight& spotlight, SceneObject& target, Vec2 size) {
   spotlight.Object().SetActive(true);
@@ -101,7 +121,9 @@ void TutorialOverlay::BuildSpotlight() {
 
 void TutorialOverlay::BuildHand() {
   _handObject = AddSpotlight(*this, "TutorialHand");
-  AddTappingHand(AddNode(_handObject, "Hand").Size(0, 0).Pin(kLeft, 14, 0), -115);
+  const auto hand = AddNode(_handObject, "Hand").Size(0, 0);
+  _hand = hand;
+  _wrist = AddTappingHand(hand, 0);
   _handObject->Object().Add<Animator>().AddState("Rest");
 }
 
@@ -151,6 +173,9 @@ void TutorialOverlay::Spot(TutorialSpot spot) {
 
 void TutorialOverlay::PointAt(TutorialButton button) {
   const UiRect& target = *_buttons.at(static_cast<size_t>(button));
+  const HandPose& pose = kHandPoses.at(static_cast<size_t>(button));
+  Element<>(*_hand).Pin(pose.point, pose.offset.x, pose.offset.y);
+  _wrist->SetLocalRotation(FromEuler({0, 0, pose.degrees})).SetLocalScale({pose.mirrored ? -1 : 1, 1, 1});
   Light(*_handObject, target.Object(), target.Size() - Vec2(4));  // no sliver of what lies around it shows through
 }
 

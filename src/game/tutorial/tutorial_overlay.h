@@ -48,6 +48,9 @@ class TutorialOverlay final : public Component {
   Ref<SceneObject> _buttonNextStep;
   Ref<Spotlight> _spotlightObject;
   Ref<Spotlight> _handObject;
+  /// Where the hand taps, and what turns it, which change with the button.
+  Ref<UiRect> _hand;
+  Ref<SceneObject> _wrist;
   /// In the order of `TutorialSpot`.
   std::vector<Ref<SceneObject>> _spots;
   std::array<Ref<UiRect>, 6> _buttons;

@@ -1,5 +1,12 @@
 #include "game/tutorial/onboarding_manager.h"
 
+#include <map>
+#include <set>
+
+#include "engine/platform/display.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/visuals/label.h"
+#include "engine/ui/visuals/ui_image.h"
 #include "game/economy/static_strings.h"
 #include "game/saves/local_store.h"
 #include "storage/data_cache_local.h"
@@ -22,9 +29,10 @@ class Tutorial : public Testing::HudTest {
   static bool IsRunning() { return OnboardingManager::Instance()->IsInTuto(); }
 
   /// Taps the one thing that the tutorial leaves tappable, again and again, until `done`.
-  void FollowUntil(const std::function<bool()>& done) {
+  void FollowUntil(const std::function<bool()>& done, const std::function<void()>& beforeEachTap = {}) {
     for (int taps = 0; RunUntil([&] { return done() || !Tappable().empty(); }) && !done(); ++taps) {
       ASSERT_LT(taps, 40);
+      if (beforeEachTap) beforeEachTap();
       const std::vector<std::string> offered = Tappable();
       ASSERT_EQ(offered.size(), 1) << testing::PrintToString(offered) << " after step " << StoredStep();
       Tap(TapPointOf(offered.front()));
@@ -39,6 +47,35 @@ class Tutorial : public Testing::HudTest {
     EXPECT_FALSE(Feature(StaticStrings::CategoryAnimals, 1).IsLocked());
     EXPECT_GE(Feature(StaticStrings::CategoryBuses, 0).CurrentLevelIndex(), 1);
     EXPECT_FALSE(Feature(StaticStrings::CategoryLanes, 0).IsLocked());
+  }
+
+  /// The pixels that the hand takes on the screen, and how many of them would otherwise show a letter.
+  struct HandPixels {
+    int shown = 0;
+    int overText = 0;
+  };
+  /// Photographs the screen with and without the hand, and without the texts too.
+  static HandPixels MeasureHand() {
+    std::vector<Label*> labels;
+    for (const ShownGraphic& shown : Slot<UiSystem>().Collect(UiSystem::Purpose::Drawing)) {
+      if (auto* label = dynamic_cast<Label*>(shown.graphic)) labels.push_back(label);
+    }
+    UiImage& hand = *Shown("Hand").GetInChildren<UiImage>();  // hidden thus, it goes on tapping where it was
+    const Image withHand = GetDisplay().Screenshot();
+    hand.SetEnabled(false);
+    const Image withoutHand = GetDisplay().Screenshot();
+    for (Label* label : labels) label->SetEnabled(false);
+    const Image withoutText = GetDisplay().Screenshot();
+    for (Label* label : labels) label->SetEnabled(true);
+    hand.SetEnabled(true);
+
+    HandPixels pixels;
+    for (size_t i = 0; i < withHand.Pixels().size(); ++i) {
+      if (withHand.Pixels()[i] == withoutHand.Pixels()[i]) continue;
+      ++pixels.shown;
+      pixels.overText += withoutHand.Pixels()[i] != withoutText.Pixels()[i];
+    }
+    return pixels;
   }
 };
 
@@ -85,6 +122,37 @@ TEST_F(Tutorial, SkipsALaterChapterWhosePurchaseTheSaveAlreadyHolds) {
     SaveLevel(feature, level);
     OpenPark();
     FollowToTheEnd();
+  }
+}
+
+TEST_F(Tutorial, ItsHandHidesNoTextAndStaysOnTheScreenOnAnyPhone) {
+  constexpr glm::ivec2 kSizes[] = {{360, 800}, {540, 960}, {1080, 1920}};
+  const ScreenFacts screen = platform.screen;
+  SaveFreshInstall();
+  OpenPark();
+  std::set<int> pointedAfter;
+  std::map<int, std::vector<int>> shownAtWidth;
+  FollowUntil([] { return !IsRunning(); },
+              [&] {
+                RunSeconds(0.6);  // the panel comes to rest
+                if (!IsShown("Hand") || !pointedAfter.insert(StoredStep()).second) return;
+                for (const glm::ivec2& size : kSizes) {
+                  platform.screen = ScreenFacts::OfSize(size);
+                  for (int moment = 0; moment < 4; ++moment) {  // through one whole tap
+                    RunSeconds(0.2);
+                    const HandPixels hand = MeasureHand();
+                    EXPECT_EQ(hand.overText, 0) << "after step " << StoredStep() << " at " << size.x << "x" << size.y;
+                    shownAtWidth[size.x].push_back(hand.shown);
+                  }
+                }
+                platform.screen = screen;
+                RunFrames();
+              });
+  EXPECT_EQ(pointedAfter.size(), 11);
+  // A hand that is cut by the edge of the screen shows less of itself than the others.
+  for (const auto& [width, shown] : shownAtWidth) {
+    const int whole = std::ranges::max(shown);
+    EXPECT_THAT(shown, testing::Each(testing::Ge(whole * 9 / 10))) << width;
   }
 }
 
