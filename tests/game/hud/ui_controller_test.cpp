@@ -1,6 +1,8 @@
+#include "engine/platform/display.h"
 #include "game/buses/bus_controller.h"
 #include "game/economy/static_strings.h"
 #include "game/sound/sound_manager.h"
+#include "support/engine/drawing.h"
 #include "support/game/hud_test.h"
 
 namespace Vantoly {
@@ -159,6 +161,52 @@ TEST_F(Hud, ACelebrationEndsByItselfOrByItsButtonAndGivesTheParkBack) {
     EXPECT_FALSE(Ui().IsInUI());
     EXPECT_TRUE(IsShown("CameraRig"));
   }
+}
+
+/// Shares of the screen: how much of it is near white, and how much changed sharply since the frame before.
+struct FrameLook {
+  float white = 0;
+  float changed = 0;
+};
+
+FrameLook Compare(const Image& frame, const Image& before) {
+  int white = 0;
+  int changed = 0;
+  for (size_t i = 0; i < frame.Pixels().size(); ++i) {
+    const Pixel now = frame.Pixels()[i];
+    white += std::min({now.r, now.g, now.b}) >= 235;
+    changed += Testing::Difference(now, before.Pixels()[i]) > 64;
+  }
+  const auto share = [&](int count) { return static_cast<float>(count) / static_cast<float>(frame.Pixels().size()); };
+  return {share(white), share(changed)};
+}
+
+TEST_F(Hud, ATierCelebrationChangesTheViewUnseenAndNeverTurnsTheScreenWhite) {
+  SaveMoney(Money::Pow(10, 10));
+  SaveLevel("Animal0", 9);
+  OpenStillPark();
+  TapWidget("OpenAnimals");
+  TapWidget("ShowAnimal0");
+  TapWidget("UpgradeEnclosure");
+
+  // Frame by frame, from the tap that leads into the celebration until the park is back.
+  const auto watch = [this](std::string_view button, int frames) {
+    ASSERT_TRUE(RunUntil([&] { return CanTap(button); }));
+    Tap(TapPointOf(button));
+    Image before = GetDisplay().Screenshot();
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames();
+      Image now = GetDisplay().Screenshot();
+      const FrameLook look = Compare(now, before);
+      EXPECT_LT(look.white, 0.5f) << "frame " << frame << " after " << button;
+      EXPECT_LT(look.changed, 0.4f) << "frame " << frame << " after " << button;  // a cut changes more than half
+      before = std::move(now);
+    }
+  };
+  watch("CloseEnclosure", 50);
+  EXPECT_TRUE(Ui().IsCelebrating());
+  watch("CloseCelebration", 40);
+  EXPECT_FALSE(Ui().IsCelebrating());
 }
 
 TEST_F(Hud, TheSettingsShowAndChangeTheSoundSwitches) {

@@ -10,6 +10,32 @@ using namespace Theme;
 
 namespace {
 
+constexpr float kIrisReach = 2400;  // further than any screen reaches
+
+/// A veil of the night's colour, with a round window at the middle of its parent through which the park shows. It
+/// hides a change of view more gently than a flash of white, for the screen darkens from its edges inwards.
+Element<> AddIris(const Node& parent) {
+  const auto window = AddNode(parent, "Iris").Pin(kCenter).Hidden();
+  const BoxStyle veil{.radius = BoxStyle::kRound, .top = Color::Clear(), .border = kIrisReach, .borderColor = kNight};
+  AddBox(window, "Veil", veil).Stretch(-kIrisReach);
+  const BoxStyle rim{
+      .radius = BoxStyle::kRound, .top = Color::Clear(), .border = 6, .borderColor = ShadesOf(Tone::Orange).base};
+  AddBox(window, "Rim", rim).Stretch(-3);
+  return window;
+}
+
+/// Moves the iris from shut (0) to open (1), where its window clears the corners of the screen. It is hidden while
+/// it is open, for a veil that covers nothing still costs a screenful of drawing.
+AnimatorState& MoveIris(AnimatorState& clip, const Element<>& iris, Keyframes<float> openness) {
+  const Keyframe<float>& last = openness.back();
+  clip.Active(iris.Object(), {{0, true}, {last.seconds, last.value < 1}});
+  return clip.Track<float>(std::move(openness), [window = Ref<UiRect>(iris.GetRect())](float open) {
+    if (!window) return;
+    const Vec2 screen = window->Object().Parent()->Get<UiRect>()->Size();
+    window->SetSize(Vec2(open * glm::length(screen)));
+  });
+}
+
 Element<> AddHeadline(const Node& parent, CelebrationView& view) {
   const auto headline = AddNode(parent, "Headline").Size(440, 84).CenterOn(kTop, 0, -120);
   Spin(AddIcon(headline, "rays", 380).Pin(kCenter).Tint(kWhite.WithAlpha(0.8f)), 14);
@@ -44,14 +70,15 @@ void BuildCelebration(const Node& parent, const ScreenContext& context) {
   SceneObject& headline = AddHeadline(content, view).Object();
   SceneObject& card = AddNameCard(content, view).Object();
   const auto button = AddButton(content, "CloseCelebration", "GREAT!").Size(240, 70).CenterOn(kBottom, 0, 64);
-  SceneObject& flash = AddBox(root, "Flash", FlatBox(kWhite)).Stretch().Object();
-  const Ref<SceneObject> afterglow = AddFlash(parent, 0, 1);
+  const auto iris = AddIris(root);
+  // The celebration's layer is hidden at the cut back to the park, which then opens through an iris of its own.
+  const auto afterglow = AddNode(parent, "Afterglow").Stretch().Hidden();
+  MoveIris(AddClip(afterglow, 0.35f), AddIris(afterglow), {{0, 0}, {0.35f, 1, Ease::OutCubic}});
 
-  // The camera changes behind a flash, and the words wait for the gift box to burst.
+  // The camera changes while the iris is shut, and the words wait for the gift box to burst.
   auto& events = content.Add<CelebrationEvent>(context.park.game);
   Animator& animator = root.Add<Animator>();
-  animator.AddState("Revealing", 2.3f)
-      .Alpha(flash, {{0, 0}, {0.3f, 1}, {0.65f, 0}})
+  MoveIris(animator.AddState("Revealing", 2.3f), iris, {{0, 1}, {0.3f, 0, Ease::InCubic}, {0.65f, 1, Ease::OutCubic}})
       .UniformScale(headline, {{1.2f, 0}, {1.6f, 1, Ease::OutBack}})
       .UniformScale(card, {{1.4f, 0}, {1.8f, 1, Ease::OutBack}})
       .Active(button.Object(), {{0, false}, {2, true}})
@@ -59,10 +86,9 @@ void BuildCelebration(const Node& parent, const ScreenContext& context) {
       .Event(0.3f, &events, &CelebrationEvent::CelebrationTime)
       .Then("Showing");
   animator.AddState("Showing", 3).Then("Ending");
-  animator.AddState("Ending", 0.2f)
+  MoveIris(animator.AddState("Ending", 0.2f), iris, {{0, 1}, {0.2f, 0, Ease::InCubic}})
       .Active(button.Object(), {{0, false}})
-      .Alpha(flash, {{0, 0}, {0.2f, 1}})
-      .Event(0.2f, [&events, afterglow] {
+      .Event(0.2f, [&events, afterglow = Ref<SceneObject>(afterglow)] {
         UpgradeRows::RestartFx(afterglow);
         events.CelebrationTime();
       });
