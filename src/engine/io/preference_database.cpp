@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
+constexpr std::string_view kHeaderStart{"SQLite format 3\0", 16};
+constexpr std::size_t kUserVersionAt = 60;  // four bytes, most significant first
+
 void CreateOwnerOnly(const std::filesystem::path& file) {
   const FileDescriptor opened(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!opened.IsOpen()) ThrowLastIoError("open", file);
@@ -122,6 +125,22 @@ std::string PreferenceDatabase::Snapshot() const {
                                                               sqlite3_free);
   if (!bytes) Check(SQLITE_IOERR);
   return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
+}
+
+int PreferenceDatabase::UserVersionOf(std::string_view bytes) {
+  if (!bytes.starts_with(kHeaderStart) || bytes.size() < kUserVersionAt + 4) return 0;
+  std::uint32_t version = 0;
+  for (std::size_t i = 0; i < 4; ++i) version = version << 8 | static_cast<unsigned char>(bytes[kUserVersionAt + i]);
+  return static_cast<int>(version);
+}
+
+int PreferenceDatabase::UserVersion() const {
+  Statement version(*this, "PRAGMA user_version");
+  return version.Step() ? std::stoi(version.TextAt(0)) : 0;
+}
+
+void PreferenceDatabase::SetUserVersion(int version) {
+  Execute(fmt::format("PRAGMA user_version = {}", version).c_str());
 }
 
 /// What is missing of a page is read as zeros, and the integrity check does not look at values.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/io/files.h"
@@ -39,6 +40,11 @@ class PreferenceDatabase {
   void Write(const PreferenceChanges& changes);
   /// The bytes of a file that holds the same database.
   [[nodiscard]] std::string Snapshot() const;
+
+  /// A number kept in the file's header, beside the table: 0 in a new database.
+  [[nodiscard]] static int UserVersionOf(std::string_view bytes);
+  [[nodiscard]] int UserVersion() const;
+  void SetUserVersion(int version);
 
  private:
   class Statement;

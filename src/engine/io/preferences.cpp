@@ -13,6 +13,10 @@ namespace {
 
 constexpr Wait kSaveDelay = RealSeconds(0.5);
 
+/// What the spare holds, kept in its header. While the database cannot be read the spare is the store, and so it holds
+/// newer preferences than the database, unless it had to start without them.
+enum class SpareRole { Copy = 0, Newer = 1, StartedApart = 2 };
+
 std::optional<std::string> WhyUnreadable(const std::filesystem::path& file) {
   try {
     (void)Files::Read(file);
@@ -32,6 +36,9 @@ Preferences::Preferences()
       _stagingFolder(DataFolder::Instance().StagingPath()) {
   if (const auto unreadable = WhyUnreadable(_file)) {
     KeepInSpare(*unreadable);
+  } else if (TakeBackFromSpare()) {
+    Log::Info(fmt::format("{} can be read again, and takes over the preferences kept in {} meanwhile.", _file.string(),
+                          _spareFile.string()));
   } else if (const auto damage = TryLoad()) {
     if (RestoreFromSpare()) {
       Log::Error(fmt::format("{} The preferences are restored from {}.", *damage, _spareFile.string()));
@@ -54,9 +61,35 @@ void Preferences::Load() {
 void Preferences::KeepInSpare(const std::string& why) {
   Log::Error(
       fmt::format("{}. It is left as it is, and the preferences are kept in {} meanwhile.", why, _spareFile.string()));
+  std::error_code ignored;
+  const bool hasSpare = exists(_spareFile, ignored);
   _file = std::exchange(_spareFile, {});
-  if (const auto damage = TryLoad()) Log::Error(fmt::format("{} The preferences start empty.", *damage));
+  const auto damage = TryLoad();
+  if (damage) Log::Error(fmt::format("{} The preferences start empty.", *damage));
   if (!_database) Load();
+
+  if (_database->UserVersion() == static_cast<int>(SpareRole::Copy)) {
+    _database->SetUserVersion(static_cast<int>(hasSpare && !damage ? SpareRole::Newer : SpareRole::StartedApart));
+  }
+}
+
+/// Once the database can be read again, it is older than the spare that stood in for it.
+bool Preferences::TakeBackFromSpare() {
+  std::optional<std::string> spare;
+  try {
+    spare = Files::Read(_spareFile);
+    if (!spare || PreferenceDatabase::UserVersionOf(*spare) != static_cast<int>(SpareRole::Newer)) return false;
+    (void)PreferenceDatabase(_spareFile);  // which also ends a transaction that a crash left half done
+    spare = Files::Read(_spareFile);
+  } catch (const IoError&) {
+    return false;  // the database is all there is, and the start goes on as without a spare
+  }
+  Files::Delete(_file.string() + "-journal");
+  Files::WriteAtomically(_file, *spare, _stagingFolder);
+  Load();
+  _database->SetUserVersion(static_cast<int>(SpareRole::Copy));
+  Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
+  return true;
 }
 
 std::optional<std::string> Preferences::TryLoad() {

@@ -24,7 +24,8 @@ class Preferences final : public Owner {
 
   /// Loads the database. A damaged one is moved aside, with an error in the log, and the spare takes its place; without
   /// a sound spare the store starts empty. One that cannot be read is logged and left as it is, and the spare is the
-  /// store until it is mended. Throws `IoError` when the file can be read but not used, as when it is read-only.
+  /// store until it is mended, when the database takes over what the spare holds. Throws `IoError` when the file can be
+  /// read but not used, as when it is read-only.
   Preferences();
   ~Preferences() override;
 
@@ -53,6 +54,7 @@ class Preferences final : public Owner {
   [[nodiscard]] std::optional<std::string> TryLoad();
   [[nodiscard]] bool RestoreFromSpare();
   void KeepInSpare(const std::string& why);
+  [[nodiscard]] bool TakeBackFromSpare();
   template <class T>
   [[nodiscard]] std::optional<T> Find(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);

@@ -148,6 +148,34 @@ TEST_F(PreferencesThreads, WhileTheDatabaseCannotBeReadTheSpareKeepsThePlayAndIt
   EXPECT_TRUE(fs::is_empty(File()));
 }
 
+TEST_F(PreferencesThreads, WhatWasPlayedWhileTheDatabaseCouldNotBeReadOutlastsItsMending) {
+  const fs::path asItWas = config.dataDir / "as it was";
+  for (const bool hasSpare : {true, false}) {
+    Prefs().SetInt("kept", 1);
+    Quit();
+    if (!hasSpare) fs::remove(config.dataDir / "preferences.db.spare");
+    fs::rename(File(), asItWas);
+    fs::create_directory(File());
+    for (int start = 1; start <= 2; ++start) {  // the second start finds the spare that the first one made
+      Start();
+      Prefs().SetInt("played", start);
+      Quit();
+    }
+    (void)log.TakeErrors();
+    fs::remove(File());
+    fs::rename(asItWas, File());
+
+    Start();
+    EXPECT_EQ(Prefs().GetInt("kept"), 1) << hasSpare;
+    EXPECT_EQ(Prefs().GetInt("played"), hasSpare ? 2 : 0) << hasSpare;  // a spare begun empty knows too little
+    Quit();
+    ExecuteOnDisk("UPDATE preferences SET value = 7 WHERE key = 'kept'");
+    Start();
+    EXPECT_EQ(Prefs().GetInt("kept"), 7) << "the spare has stopped standing in";
+    Prefs().DeleteAll();
+  }
+}
+
 TEST_F(PreferencesThreads, TakesWritesFromAnotherThreadWhileSaving) {
   Preferences& preferences = Prefs();
   std::thread writer([&] {
