@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/data/json_fields.h"
 #include "engine/data/text.h"
 #include "engine/io/data_folder.h"
@@ -86,8 +89,16 @@ void StandInConsentPlatform::GetTcfData(OnText onTcString) {
   onTcString(text);
 }
 
+/// A file that cannot be read is left for the player to mend, and the form asks again meanwhile.
 bool StandInConsentPlatform::RecallAnswer() {
-  auto kept = TryFromJsonText<KeptAnswer>(Files::Read(AnswerFile()).value_or(""));
+  std::optional<std::string> text;
+  try {
+    text = Files::Read(AnswerFile());
+  } catch (const IoError& error) {
+    Log::Error(fmt::format("{}. It is left as it is, and the answers are asked for again.", error.what()));
+    return false;
+  }
+  auto kept = TryFromJsonText<KeptAnswer>(text.value_or(""));
   if (!kept) return false;
   for (ServiceConsent& service : services) service.status = (*kept)[service.templateId];
   return true;
@@ -100,7 +111,11 @@ std::function<void()> StandInConsentPlatform::Answering(Interaction interaction,
       if (interaction != Interaction::Granular) service.status = interaction == Interaction::AcceptAll;
       kept[service.templateId] = service.status;
     }
-    Files::WriteAtomically(AnswerFile(), ToJsonText(kept), DataFolder::Instance().StagingPath());
+    try {
+      Files::WriteAtomically(AnswerFile(), ToJsonText(kept), DataFolder::Instance().StagingPath());
+    } catch (const IoError& error) {
+      Log::Error(error.what());  // the answer holds for this run
+    }
     onDismiss({interaction, services});
   };
 }

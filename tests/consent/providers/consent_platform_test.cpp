@@ -4,6 +4,7 @@
 namespace Tarnic::GDPR {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 constexpr const char* kAdMediation = "fHczTMzX8";
@@ -58,6 +59,22 @@ TEST_F(ConsentPlatformTest, AnEssentialServiceOutlastsARefusalAndTheFirstOfTwoWi
   EXPECT_EQ(Cmp().settingsId, "other");
   EXPECT_EQ(Cmp().firstLayerSettings->headerImage.url, "https://example.com/a.png");
   EXPECT_EQ(Cmp().firstLayerSettings->headerImage.height, 300);
+}
+
+TEST_F(ConsentPlatformTest, AnAnswerFileThatCannotBeUsedIsLeftAloneAndTheFormAsksAgain) {
+  const std::filesystem::path file = config.dataDir / "consent_platform.json";
+  StartAcceptingAll();
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+
+  Restart();
+  EXPECT_EQ(StartAcceptingAll(), Outcome::INITIALIZED);
+  EXPECT_EQ(StatusOf<GDPRManager>(), ServiceStatus::SUCCESS);
+  EXPECT_TRUE(Consents().GetConsent(kAdMediation));
+  EXPECT_THAT(log.TakeErrors(),
+              testing::ElementsAre(AllOf(HasSubstr("consent_platform.json"), HasSubstr("left as it is")),
+                                   HasSubstr("consent_platform.json")));
+  EXPECT_TRUE(std::filesystem::is_empty(file));
 }
 
 class ConsentPlatformRecordTest : public ConsentPlatformTest {
