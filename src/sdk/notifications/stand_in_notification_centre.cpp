@@ -56,8 +56,9 @@ void StandInNotificationCentre::Load() {
 void StandInNotificationCentre::Save() {
   try {
     Files::WriteAtomically(_file, ToJsonText(_state), DataFolder::Instance().StagingPath());
+    _isSaveFailing = false;
   } catch (const IoError& error) {
-    Log::Error(error.what());
+    if (!std::exchange(_isSaveFailing, true)) Log::Error(error.what());  // reported when it begins to fail
   }
 }
 

@@ -54,6 +54,7 @@ class StandInNotificationCentre final : public Engine::Owner, public Notificatio
   State _state;
   /// Sending waits for the flush that follows a focus loss, so that a whole schedule is one write.
   bool _hasUnsavedSends = false;
+  bool _isSaveFailing = false;
   std::optional<DesktopNotifier> _notifier;
 };
 

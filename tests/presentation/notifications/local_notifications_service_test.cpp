@@ -14,6 +14,7 @@ namespace {
 
 using Sdk::StandInNotificationCentre;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class LocalNotifications : public Testing::RemoteSettingsTest {
@@ -109,6 +110,20 @@ TEST_F(LocalNotifications, AQuitLeavesTheScheduleAndTheNextStartCancelsItAndSees
   RunFrames(3);
   EXPECT_THAT(Schedule(), IsEmpty());
   EXPECT_EQ(Recorded().Last("open_via_local_notif").parameters["notif"], "soon");
+}
+
+TEST_F(LocalNotifications, AScheduleThatCannotBeWrittenIsReportedOnceAndWrittenOnceItCanBe) {
+  Files::CreatePrivateFolder(File());
+  Launch({{1, TIME_UNITS::Hours, "", "Come back", "soon"}});
+  for (int trip = 0; trip < 3; ++trip) {
+    GoToBackground();
+    ComeBack();
+  }
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("notifications.json")));
+
+  std::filesystem::remove(File());
+  GoToBackground();
+  EXPECT_THAT(Schedule(), ElementsAre("soon|Vantoly|Come back|60"));
 }
 
 TEST_F(LocalNotifications, TheStaffCommandListsThemDespiteADamagedFileAndExistsOnce) {
