@@ -9,6 +9,7 @@
 namespace Engine {
 namespace {
 
+constexpr int kMouseFinger = 0;
 constexpr int kWheelFinger = -1;
 /// The share of a wheel's pinch that each frame plays, so that it eases out like a real one.
 constexpr float kPinchSharePerFrame = 0.25f;
@@ -65,6 +66,7 @@ bool Input::Press(int finger, Vec2 position) {
   if (_touches.empty()) {
     _pointerFinger = finger;
     _pointerPosition = position;
+    _isPointerMouse = finger == kMouseFinger;
     _wasPressed = true;
   }
   _touches.push_back({finger, Touch::Phase::Began, position, {}});
@@ -87,7 +89,10 @@ bool Input::Release(int finger, Vec2 position) {
 
 void Input::Move(int finger, Vec2 position) {
   if (Touch* touch = FindTouch(finger)) touch->delta += position - std::exchange(touch->position, position);
-  if (_pointerFinger == finger || _touches.empty()) _pointerPosition = position;
+  if (_pointerFinger == finger || _touches.empty()) {
+    _pointerPosition = position;
+    _isPointerMouse = finger == kMouseFinger;
+  }
 }
 
 void Input::PlayPinch() {

@@ -40,6 +40,8 @@ class Input {
   [[nodiscard]] bool WasPointerReleased() const { return _wasReleased; }
   /// The release came from going to the background, not from the player: it is no tap.
   [[nodiscard]] bool WasPointerCancelled() const { return _wasCancelled; }
+  /// Whether the pointer is the mouse, which is there also while no button is down; a finger is only while it touches.
+  [[nodiscard]] bool IsPointerMouse() const { return _isPointerMouse; }
 
   /// The fingers on the screen. A turn of the wheel plays as two that pinch for a moment and move no pointer.
   [[nodiscard]] std::span<const Touch> Touches() const { return _touches; }
@@ -73,6 +75,7 @@ class Input {
   Vec2 _pointerPosition;
   float _wheelPixels = 0;
   float _unplayedPinchPixels = 0;
+  bool _isPointerMouse = false;
   bool _wasPressed = false;
   bool _wasReleased = false;
   bool _wasCancelled = false;

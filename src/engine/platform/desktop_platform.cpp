@@ -108,6 +108,13 @@ std::vector<PlatformEvent> DesktopPlatform::TakeEvents() {
   return events;
 }
 
+void DesktopPlatform::SetCursor(Cursor cursor) {
+  if (std::exchange(_cursor, cursor) == cursor) return;
+  if (cursor == Cursor::Hand && !_hand) _hand = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
+  SDL_Cursor* const shape = cursor == Cursor::Hand ? _hand.get() : SDL_GetDefaultCursor();
+  if (shape) SDL_SetCursor(shape);
+}
+
 std::string DesktopPlatform::Clipboard() const {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
   return text ? text.get() : "";

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
+
+struct SDL_Cursor;
 
 namespace Engine {
 
@@ -29,12 +32,17 @@ class DesktopPlatform final : public Platform {
   [[nodiscard]] bool ShowsFrames() const override { return true; }
   [[nodiscard]] bool IsRealDevice() const override { return true; }
 
+  void SetCursor(Cursor cursor) override;
+
   [[nodiscard]] std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
 
  private:
   Window _window;
+  /// Made on first use, and freed before the window's video system stops.
+  std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _hand{nullptr, nullptr};
+  Cursor _cursor = Cursor::Arrow;
   DeviceFacts _device;
   ScreenFacts _screen;
   uint64_t _seed;

@@ -25,6 +25,9 @@ struct PlatformEvent {
   std::string text;
 };
 
+/// The shape of the mouse pointer: a hand over what a click would work.
+enum class Cursor { Arrow, Hand };
+
 /// What the platform tells of the device and of the user's locale.
 struct DeviceFacts {
   std::string platformName = "Linux";
@@ -77,6 +80,9 @@ class Platform {
   [[nodiscard]] virtual bool IsRealDevice() const = 0;
   /// Tells the platform how many web requests are in flight, so that a simulated clock can wait for them.
   virtual void OnRequestsInFlight(int /*count*/) {}
+
+  /// A device without a mouse ignores it.
+  virtual void SetCursor(Cursor /*cursor*/) {}
 
   [[nodiscard]] virtual std::string Clipboard() const = 0;
   virtual void SetClipboard(const std::string& text) = 0;

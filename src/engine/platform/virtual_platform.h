@@ -41,6 +41,8 @@ class VirtualPlatform final : public Platform {
   [[nodiscard]] bool IsRealDevice() const override { return false; }
   void OnRequestsInFlight(int count) override { _requestsInFlight = count; }
 
+  void SetCursor(Cursor shape) override { cursor = shape; }
+
   [[nodiscard]] std::string Clipboard() const override { return clipboard; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
@@ -56,6 +58,8 @@ class VirtualPlatform final : public Platform {
   bool showsFrames = false;
   /// When above 0, every frame takes this long whatever the target frame rate.
   double forcedFrameSeconds = 0;
+  /// The last shape asked for.
+  Cursor cursor = Cursor::Arrow;
   std::string clipboard;
   std::vector<std::string> openedUrls;
 

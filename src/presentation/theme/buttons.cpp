@@ -5,6 +5,8 @@ namespace Tarnic::Theme {
 namespace {
 
 constexpr float kSinkDepth = 4;
+/// How far a button under the mouse brightens toward its highlight.
+constexpr float kHoverLift = 0.35f;
 constexpr Color kDisabledIconTint{0.85f, 0.85f, 0.85f, 0.7f};
 
 /// Shows the state of the button beside it.
@@ -28,6 +30,9 @@ class ButtonLook final : public UiComponent {
     if (_button->IsPressed()) {
       box.top = Lerp(box.top, box.bottom, 0.7f);
       box.sink = kSinkDepth;
+    } else if (_button->IsHovered() && _button->Interactable()) {
+      box.bottom = Lerp(box.bottom, box.top, kHoverLift);
+      box.gloss += kHoverLift;
     }
     SinkContent(box.sink - _plate->Box().sink);
     _plate->SetBox(box);
@@ -97,6 +102,7 @@ Element<Button> AddLinkButton(const Node& parent, const std::string& name, const
   const Ref<Label> label = AddLabel(button, "Text", text, PlainText(kBodySize, kSoftInk));
   label->EditStyle().underline = true;
   button->stateChanged.Add(label.Get(), [label, &control = *button] {
+    label->SetColor(control.IsHovered() && control.Interactable() ? kInk : kSoftInk);
     label->SetAlpha(control.IsPressed() || !control.Interactable() ? 0.55f : 1);
   });
   return button;

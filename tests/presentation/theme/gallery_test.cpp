@@ -31,11 +31,14 @@ class Gallery : public Testing::EngineTest, public Testing::ScreenReader {
   void TapOn(std::string_view name) { Tap(TapPointOf(name)); }
 };
 
-TEST_F(Gallery, ButtonsSinkUnderTheFingerAndTurnGreyWhenDisabled) {
+TEST_F(Gallery, ButtonsSinkUnderTheFingerLightUpUnderTheMouseAndTurnGreyWhenDisabled) {
   const BoxStyle& plate = Find<UiImage>("Buy").Box();
   Press(TapPointOf("Buy"));
   EXPECT_GT(plate.sink, 0);
   Release();
+  EXPECT_EQ(plate.sink, 0);
+  EXPECT_NE(plate, RaisedBox(Tone::Green));
+  MoveTo({1, 1});
   EXPECT_EQ(plate, RaisedBox(Tone::Green));
   EXPECT_EQ(Status(), "Buy");
 

@@ -21,6 +21,9 @@ class PointerHandler {
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}
   /// After the release, when that was over the object pressed.
   virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+  /// The mouse came over the object, or left it. A finger never hovers.
+  virtual void OnPointerEnter() {}
+  virtual void OnPointerExit() {}
 
   /// Whether a tap would do anything now.
   [[nodiscard]] virtual bool AcceptsTaps() const { return true; }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/world/collider.h"
 
 namespace Engine {
 namespace {
@@ -15,12 +16,12 @@ SceneObject* ObjectAt(Vec2 screenPoint) {
 }
 
 /// A handler that deactivates its object does not keep the others, or a later release, from being heard.
-template <class Handler>
-void Send(const Ref<SceneObject>& object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+template <class Handler, class... Parameters, class... Arguments>
+void Send(const Ref<SceneObject>& object, void (Handler::*method)(Parameters...), const Arguments&... arguments) {
   for (size_t i = 0; object && i < object->Components().size(); ++i) {
     Component& component = *object->Components()[i];
     auto* handler = dynamic_cast<Handler*>(&component);
-    if (handler && component.IsEnabled()) Guarded([&] { (handler->*method)(event); });
+    if (handler && component.IsEnabled()) Guarded([&] { (handler->*method)(arguments...); });
   }
 }
 
@@ -43,6 +44,22 @@ void PointerRouter::Route(const Input& input) {
     Move();
   }
   if (input.WheelPixels() != 0) Scroll(_event.position, input.WheelPixels());
+  Hover(input);
+}
+
+/// The hand shows where a click would reach a control that takes it, or, with no UI in the way, something in the
+/// world. A touch leaves the cursor as it was.
+void PointerRouter::Hover(const Input& input) {
+  const bool hovers = input.IsPointerMouse() && !input.IsPointerDown();
+  SceneObject* const hit = hovers ? ObjectAt(_event.position) : nullptr;
+  SceneObject* const handler = FindHandlingObject<PointerHandler>(hit);
+  if (handler != _hovered) {
+    Send(std::exchange(_hovered, handler), &PointerHandler::OnPointerExit);
+    Send(_hovered, &PointerHandler::OnPointerEnter);
+  }
+  if (!hovers) return;
+  const bool isClickable = handler ? AcceptsTaps(*handler) : !hit && Collider::At(_event.position);
+  GetPlatform().SetCursor(isClickable ? Cursor::Hand : Cursor::Arrow);
 }
 
 void PointerRouter::Press() {

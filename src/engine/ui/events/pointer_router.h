@@ -17,7 +17,8 @@ template <class Handler>
   return nullptr;
 }
 
-/// Turns what the finger does into presses, clicks and drags of the UI under it.
+/// Turns what the finger does into presses, clicks and drags of the UI under it, and what the mouse passes over into
+/// the hover of a control and the shape of the cursor.
 class PointerRouter {
  public:
   void Route(const Input& input);
@@ -26,8 +27,10 @@ class PointerRouter {
   void Press();
   void Move();
   void Release(bool mayClick);
+  void Hover(const Input& input);
 
   PointerEvent _event;
+  Ref<SceneObject> _hovered;
   Ref<SceneObject> _pressed;
   Ref<SceneObject> _draggable;
   bool _isDragging = false;

@@ -57,14 +57,6 @@ class Targets {
     [[nodiscard]] SceneObject* Handler() const { return FindHandlingObject<PointerHandler>(&graphic->Object()); }
   };
 
-  /// A control has the last word over the plain handlers beside it.
-  static bool AcceptsTaps(const SceneObject& object) {
-    return std::ranges::all_of(object.Components(), [](const auto& component) {
-      const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
-      return !handler || !component->IsEnabled() || handler->AcceptsTaps();
-    });
-  }
-
   [[nodiscard]] std::optional<Vec2> Probe(const Rect& area, const SceneObject& object) const {
     for (const float y : kProbeFractions) {
       for (const float x : kProbeFractions) {
@@ -84,6 +76,13 @@ class Targets {
 std::vector<Ref<Graphic>> RaycastUi(Vec2 screenPoint) { return Targets().At(screenPoint); }
 
 bool IsOverUi(Vec2 screenPoint) { return !RaycastUi(screenPoint).empty(); }
+
+bool AcceptsTaps(const SceneObject& object) {
+  return std::ranges::all_of(object.Components(), [](const auto& component) {
+    const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+    return !handler || !component->IsEnabled() || handler->AcceptsTaps();
+  });
+}
 
 std::optional<Vec2> FindTapPoint(const SceneObject& object) {
   const std::vector<TapTarget> found = Targets().Tappable(&object);

@@ -19,6 +19,10 @@ struct TapTarget {
   Vec2 point{0, 0};
 };
 
+/// Whether every enabled pointer handler of the object would take a tap now: a control has the last word over the plain
+/// handlers beside it.
+[[nodiscard]] bool AcceptsTaps(const SceneObject& object);
+
 /// A point at which a player could tap the object now; none when it is covered, hidden, off screen or disabled.
 [[nodiscard]] std::optional<Vec2> FindTapPoint(const SceneObject& object);
 

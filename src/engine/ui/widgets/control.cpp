@@ -29,7 +29,14 @@ void Control::OnPointerClick(const PointerEvent& event) {
   if (_isPressAccepted && AcceptsTaps()) OnTap(event);
 }
 
-void Control::OnDisable() { Release(); }
+void Control::OnDisable() {
+  Release();
+  SetHovered(false);
+}
+
+void Control::SetHovered(bool hovered) {
+  if (std::exchange(_hovered, hovered) != hovered) stateChanged.Raise();
+}
 
 void Control::Release() {
   if (!std::exchange(_pressed, false)) return;

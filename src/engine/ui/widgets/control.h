@@ -19,6 +19,8 @@ class Control : public UiComponent, public PointerHandler {
   void SetInteractable(bool interactable);
 
   [[nodiscard]] bool IsPressed() const { return _pressed; }
+  /// Whether the mouse is over it with no button down.
+  [[nodiscard]] bool IsHovered() const { return _hovered; }
 
   /// Whether it is interactable and no canvas group above says otherwise.
   [[nodiscard]] bool AcceptsTaps() const override;
@@ -27,6 +29,8 @@ class Control : public UiComponent, public PointerHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) final;
+  void OnPointerEnter() override { SetHovered(true); }
+  void OnPointerExit() override { SetHovered(false); }
   void OnDisable() override;
 
   /// A click that was accepted.
@@ -34,9 +38,11 @@ class Control : public UiComponent, public PointerHandler {
 
  private:
   void Release();
+  void SetHovered(bool hovered);
 
   bool _interactable = true;
   bool _pressed = false;
+  bool _hovered = false;
   bool _isPressAccepted = false;
 };
 

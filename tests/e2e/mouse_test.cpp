@@ -1,0 +1,64 @@
+// The mouse over the running park: the cursor that it shows, and how a button under it looks.
+
+#include "engine/graphics/image.h"
+#include "engine/platform/display.h"
+#include "playtest/targets.h"
+#include "support/e2e/offers_test.h"
+
+namespace Vantoly {
+namespace {
+
+/// Forest at the right edge of the screen, where no click does anything.
+constexpr Vec2 kBareGround{535, 480};
+
+class MouseTest : public Testing::OffersTest {
+ protected:
+  Cursor CursorAt(Vec2 point) {
+    player.MoveTo(point);
+    player.RunFrames();
+    return platform.cursor;
+  }
+
+  static Vec2 PointOf(const std::string& name) {
+    const std::optional<Vec2> point = Playtest::FindTarget(name);
+    if (!point) throw std::runtime_error(name + " cannot be tapped");
+    return *point;
+  }
+
+  /// What the screen shows around the point.
+  static Image Around(Vec2 point) {
+    const Image screen = GetDisplay().Screenshot();
+    return screen.Cropped({static_cast<int>(point.x) - 20, screen.Height() - static_cast<int>(point.y) - 20, 40, 40});
+  }
+};
+
+TEST_F(MouseTest, ShowsAHandOverWhatAClickWorks) {
+  Start();
+  for (const char* name : {"OpenBuses", "Enclosure0", "Office", "EntryGate"}) {
+    EXPECT_EQ(CursorAt(kBareGround), Cursor::Arrow);
+    EXPECT_EQ(CursorAt(PointOf(name)), Cursor::Hand) << name;
+  }
+  EXPECT_EQ(CursorAt(kBareGround), Cursor::Arrow);
+
+  // A finger is no mouse: touching a button leaves the cursor alone.
+  platform.Send({.type = PlatformEvent::Type::FingerDown, .finger = 1, .position = PointOf("OpenBuses")});
+  player.RunFrames(2);
+  platform.Send({.type = PlatformEvent::Type::FingerUp, .finger = 1, .position = PointOf("OpenBuses")});
+  player.RunFrames(2);
+  EXPECT_EQ(platform.cursor, Cursor::Arrow);
+}
+
+TEST_F(MouseTest, LightsUpTheButtonUnderIt) {
+  Start();
+  const Vec2 button = PointOf("OpenBuses");
+  CursorAt(kBareGround);
+  const Image before = Around(button);
+  CursorAt(button);
+  const Image hovered = Around(button);
+  EXPECT_NE(hovered, before);
+  CursorAt(kBareGround);
+  EXPECT_EQ(Around(button), before);
+}
+
+}  // namespace
+}  // namespace Vantoly
