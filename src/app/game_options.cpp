@@ -7,6 +7,7 @@
 #include "engine/data/numbers.h"
 #include "engine/data/text.h"
 #include "engine/io/data_folder.h"
+#include "engine/platform/window.h"
 
 namespace Vantoly {
 namespace {
@@ -14,15 +15,21 @@ namespace {
 constexpr int kFailureStatus = 1;
 constexpr int kUsageStatus = 2;
 
+constexpr int kLargestSide = 4096;
+
 glm::ivec2 ParseSize(const std::string& text) {
-  const auto isSide = [](std::optional<int> pixels) { return pixels && *pixels >= 200 && *pixels <= 4096; };
+  constexpr glm::ivec2 kSmallest = Engine::Window::kSmallestSize;
+  const auto isSide = [](std::optional<int> pixels, int least) {
+    return pixels && *pixels >= least && *pixels <= kLargestSide;
+  };
   const std::vector<std::string> sides = Engine::Text::Split(text, 'x');
   if (sides.size() == 2) {
     const auto width = Engine::ParseNumber<int>(sides[0]);
     const auto height = Engine::ParseNumber<int>(sides[1]);
-    if (isSide(width) && isSide(height)) return {*width, *height};
+    if (isSide(width, kSmallest.x) && isSide(height, kSmallest.y)) return {*width, *height};
   }
-  throw CLI::ValidationError("--size", "expected a size such as 540x960, each side from 200 to 4096");
+  throw CLI::ValidationError("--size", fmt::format("expected a size such as 540x960, from {}x{} to {}x{}", kSmallest.x,
+                                                   kSmallest.y, kLargestSide, kLargestSide));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// Measures the real screens at 540x960: how large whatever takes a tap is, and how well each letter stands out.
+// Measures the real screens: how large whatever takes a tap is, and how large and how well each letter stands out.
+
+#include <fmt/format.h>
 
 #include "engine/graphics/image.h"
 #include "engine/io/preferences.h"
 #include "engine/platform/display.h"
+#include "engine/platform/window.h"
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/visuals/label.h"
@@ -17,6 +20,10 @@ namespace {
 class LegibilityTest : public Testing::OffersTest {
  protected:
   static constexpr float kFingertipPixels = 44;
+  /// The smallest letters that a reviewer reads without leaning in, as on a phone 360 pixels wide.
+  static constexpr float kSmallestTextPixels = 10;
+
+  bool measuresFingertips = true;
 
   /// Taps each of these in turn, and measures the screen that it leads to.
   void MeasureAfter(std::initializer_list<const char*> buttons) {
@@ -29,7 +36,7 @@ class LegibilityTest : public Testing::OffersTest {
   void Measure(const std::string& screen, double secondsToSettle = 0.7) {
     SCOPED_TRACE(screen);
     RunSeconds(secondsToSettle);
-    for (const TapTarget& target : FindTapTargets()) {
+    for (const TapTarget& target : measuresFingertips ? FindTapTargets() : std::vector<TapTarget>()) {
       const Vec2 size = target.object->Get<UiRect>()->ScreenBounds().Size();
       EXPECT_GE(std::min(size.x, size.y), kFingertipPixels) << target.object->Name();
     }
@@ -39,7 +46,14 @@ class LegibilityTest : public Testing::OffersTest {
  private:
   /// Photographs the screen with and without its texts, which shows what lies behind each letter.
   static void MeasureTexts() {
-    const std::vector<Label*> labels = ShownLabels();
+    const std::vector<ShownGraphic> shownLabels = ShownLabels();
+    std::vector<Label*> labels;
+    for (const ShownGraphic& shown : shownLabels) {
+      auto* label = static_cast<Label*>(shown.graphic);
+      labels.push_back(label);
+      EXPECT_GE(TextPixels(shown), kSmallestTextPixels) << label->Object().Name() << ": " << label->Text();
+      EXPECT_TRUE(IsOnScreen(shown)) << label->Object().Name() << ": " << label->Text();
+    }
     const Image with = GetDisplay().Screenshot();
     for (Label* label : labels) label->SetEnabled(false);
     const Image without = GetDisplay().Screenshot();
@@ -55,12 +69,27 @@ class LegibilityTest : public Testing::OffersTest {
     EXPECT_GT(measured, 0);
   }
 
-  static std::vector<Label*> ShownLabels() {
-    std::vector<Label*> labels;
-    for (const ShownGraphic& shown : Slot<UiSystem>().Collect(UiSystem::Purpose::Drawing)) {
-      if (auto* label = dynamic_cast<Label*>(shown.graphic)) labels.push_back(label);
-    }
+  static std::vector<ShownGraphic> ShownLabels() {
+    std::vector<ShownGraphic> labels = Slot<UiSystem>().Collect(UiSystem::Purpose::Drawing);
+    std::erase_if(labels, [](const ShownGraphic& shown) { return !dynamic_cast<Label*>(shown.graphic); });
     return labels;
+  }
+
+  /// Whether what is not clipped of the label lies on the screen.
+  static bool IsOnScreen(const ShownGraphic& shown) {
+    constexpr float kSlackPixels = 1;
+    const Rect bounds = shown.graphic->GetRect().ScreenBounds();
+    const Rect seen = shown.clip ? bounds.Intersect(*shown.clip) : bounds;
+    const Rect screen{Vec2(-kSlackPixels), Vec2(GetPlatform().Screen().size) + kSlackPixels};
+    return seen.IsEmpty() || seen.Intersect(screen) == seen;
+  }
+
+  /// The height of the label's smallest letters on the screen, as shrunk to fit.
+  static float TextPixels(const ShownGraphic& shown) {
+    const TextLayout& layout = static_cast<const Label*>(shown.graphic)->Layout();
+    float least = INFINITY;
+    for (const PlacedCharacter& letter : layout.characters) least = std::min(least, letter.size);
+    return least * layout.scale * shown.pixelsPerUnit;
   }
 
   /// Against its outline, or else its ground. Nothing for a label that is covered or dimmed, and so not meant to be
@@ -105,6 +134,22 @@ TEST_F(LegibilityTest, OfThePanels) {
     player.WaitAndTap("Close" + panel);
   }
   MeasureAfter({"OpenAnimals", "ShowAnimal0", "NextEnclosure"});
+}
+
+TEST_F(LegibilityTest, OfThePanelsInAWideOrSmallWindow) {
+  measuresFingertips = false;  // a window, not a phone: it is worked with a mouse
+  Start();
+  for (const glm::ivec2& size : {glm::ivec2(1400, 500), Window::kSmallestSize}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    platform.screen = ScreenFacts::OfSize(size);
+    Measure("park");
+    for (const std::string panel : {"Buses", "Ascend", "Settings"}) {
+      MeasureAfter({("Open" + panel).c_str()});
+      player.WaitAndTap("Close" + panel);
+    }
+    MeasureAfter({"OpenAnimals", "ShowAnimal0"});
+    player.WaitAndTap("CloseEnclosure");
+  }
 }
 
 TEST_F(LegibilityTest, OfTheOffers) {

@@ -27,7 +27,7 @@ class PlayScript : public testing::Test {
             "SDL_VIDEODRIVER=offscreen",
             "ALSOFT_DRIVERS=null",
             checkout.Path() / "play",
-            "--size=200x200",
+            "--size=360x500",
             "--data-dir",
             save};
   }

@@ -14,7 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr glm::ivec2 kSmallestSize{180, 320};
 /// The rest of the display's height is left for the title bar.
 constexpr float kLargestHeightShare = 0.95f;
 
@@ -22,7 +21,8 @@ glm::ivec2 DefaultSize() {
   const Vec2 size = ScreenFacts().size;
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-  return size * std::min(1.0f, kLargestHeightShare * static_cast<float>(usable.h) / size.y);
+  return glm::max(glm::ivec2(size * std::min(1.0f, kLargestHeightShare * static_cast<float>(usable.h) / size.y)),
+                  Window::kSmallestSize);
 }
 
 /// Mesa's driver has globals that it never frees, so unloading it with each context would leak them each time.

@@ -16,6 +16,10 @@ class Image;
 /// making one throws a `FatalError` that says so.
 class Window {
  public:
+  /// In a smaller one the game's interface would not fit at a size that can be read. The user cannot shrink a window
+  /// below it, nor below the size it was opened at.
+  static constexpr glm::ivec2 kSmallestSize{360, 500};
+
   /// A window that nobody sees and that needs no display, for screenshots.
   Window();
   /// Without a size it has a phone's shape, as large as suits the display.

@@ -15,8 +15,9 @@ Canvas& Canvas::Create(std::string name, int sortOrder) {
   return canvas;
 }
 
-void Canvas::SetReferenceSize(Vec2 size) {
+void Canvas::SetReferenceSize(Vec2 size, float leastScale) {
   _referenceSize = size;
+  _leastScale = leastScale;
   Refit();
 }
 
@@ -40,7 +41,7 @@ void Canvas::FitScreen() {
   if (RootOf(rect) != this) return;
 
   const Vec2 ratios = screen / _referenceSize.value_or(screen);
-  _scaleFactor = std::min(ratios.x, ratios.y);
+  _scaleFactor = std::max(std::min(ratios.x, ratios.y), _leastScale);
   Object().SetLocalScale(Vec3(_scaleFactor));
   rect.SetSize(screen / _scaleFactor);
   rect.SetAnchoredPosition(screen * rect.Pivot());

@@ -18,8 +18,9 @@ class Canvas final : public UiComponent {
   void SetSortOrder(int order) { _sortOrder = order; }
 
   /// A root canvas scales so that this much always fits; the screen's shape adds room in one direction. Without a
-  /// reference size a unit is a pixel.
-  void SetReferenceSize(Vec2 size);
+  /// reference size a unit is a pixel. It never scales below `leastScale`: a screen too small for the reference at
+  /// that scale gets less room instead of smaller letters.
+  void SetReferenceSize(Vec2 size, float leastScale = 0);
 
   /// Screen pixels per unit.
   [[nodiscard]] float ScaleFactor() const;
@@ -38,6 +39,7 @@ class Canvas final : public UiComponent {
 
   int _sortOrder = 0;
   std::optional<Vec2> _referenceSize;
+  float _leastScale = 0;
   float _scaleFactor = 1;
   std::optional<Vec2> _fittedScreen;
 };

@@ -53,6 +53,11 @@ struct LayoutHints {
   bool fitHeight = false;
   /// The most width that its content may ask for.
   std::optional<float> maxWidth;
+  /// Whether fitted to its content or of a fixed height, it leaves this much of its parent's height free, so that a
+  /// short screen squeezes what `shrinks` inside it rather than push it off the screen.
+  std::optional<float> parentHeightLeftFree;
+  /// In a row or column that lacks room, it gives up its length, fixed or not, before the others.
+  bool shrinks = false;
 };
 
 /// The rectangle of a UI object, y up. Anchors are fractions of the parent's rectangle; the pivot, a fraction of its

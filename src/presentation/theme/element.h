@@ -75,6 +75,8 @@ class Element : public Node {
   Element MaxWidth(float width) const { return GetRect().EditHints().maxWidth = width, *this; }
   /// Takes this share of the room left along its row or column.
   Element Flex(float share = 1) const { return GetRect().EditHints().flex = share, *this; }
+  /// Gives up its length first where its row or column lacks room.
+  Element Shrinks() const { return GetRect().EditHints().shrinks = true, *this; }
 
   /// Puts one of its points on the same point of the parent, then moves it (y up).
   Element Pin(Vec2 point, float x = 0, float y = 0) const { return Anchor(point, point, point, {x, y}), *this; }

@@ -9,6 +9,10 @@ namespace Tarnic::Theme {
 
 /// Every screen has at least this much room; a taller or wider one has more in that direction.
 constexpr Vec2 kReferenceSize{540, 960};
+/// The fewest screen pixels per unit, which keeps the smallest text, 15 units, 10 pixels high, as on a screen 360 wide.
+/// A screen too short for the reference size at that scale, such as a wide window, has less room instead, and the
+/// smallest window, 360 by 500, still has 540 by 750 units.
+constexpr float kLeastScale = 2.0f / 3;
 
 constexpr float kSmallGap = 6;
 constexpr float kGap = 12;

@@ -20,7 +20,7 @@ Element<Canvas> AddCanvas(const std::string& name, int sortOrder) {
 Element<Canvas> MakeCanvas(const Node& object, int sortOrder) {
   auto& canvas = object.Object().GetOrAdd<Canvas>();
   canvas.SetSortOrder(sortOrder);
-  canvas.SetReferenceSize(kReferenceSize);
+  canvas.SetReferenceSize(kReferenceSize, kLeastScale);
   return Element(canvas);
 }
 

@@ -19,6 +19,8 @@ namespace {
 /// Above the loading screen and every view of the game.
 constexpr int kSortOrder = 2000;
 constexpr Insets kListPadding{4, 10, 4, 8};
+/// What a page leaves free of a short screen, for its title, which stands out of its top.
+constexpr float kPageMargin = 4 * kGap;
 
 /// What differs between the two orientations.
 struct Layout {
@@ -40,7 +42,9 @@ class PageBuilder {
   PageBuilder(const Node& parent, const std::string& name, Vec2 size)
       : panel(
             AddPanel(parent, name).Pin(kCenter, 0, -kGap).Size(size.x, size.y).Column(kGap, {22, 22, 46, 26}).Hidden()),
-        page(panel.Add<Page>()) {}
+        page(panel.Add<Page>()) {
+    panel.GetRect().EditHints().parentHeightLeftFree = kPageMargin;
+  }
 
   void Translate(const Node& holder, std::string key, std::string latKey = {}) const {
     page.localizedTexts.push_back({LabelOf(holder), std::move(key), std::move(latKey)});
@@ -148,7 +152,7 @@ Ref<AbstractPage> AddPartnersPage(const Node& parent, const Layout& layout) {
 }
 
 void BuildForm(SceneObject& root, const Layout& layout) {
-  MakeCanvas(root, kSortOrder)->SetReferenceSize(layout.referenceSize);
+  MakeCanvas(root, kSortOrder)->SetReferenceSize(layout.referenceSize, kLeastScale);
   AddSky(root);
   AddMeadow(root);
   CatchTouches(root);

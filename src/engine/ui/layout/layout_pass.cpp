@@ -120,14 +120,21 @@ class Arrangement {
     std::vector<float> shares;
     for (size_t i = 0; i < _children.size(); ++i) {
       const UiRect& child = *_children[i];
-      const bool yields = spare < 0 && _axis == kX && !child.Hints().width && ContentLength(child, kX);
-      shares.push_back(spare >= 0 ? child.Hints().flex : yields ? lengths[i] : 0);
+      shares.push_back(spare >= 0 ? child.Hints().flex : Yields(child) ? lengths[i] : 0);
     }
     const float allShares = std::reduce(shares.begin(), shares.end());
     for (size_t i = 0; allShares > 0 && i < lengths.size(); ++i) {
       lengths[i] = std::max(0.0f, lengths[i] + spare * shares[i] / allShares);
     }
     return lengths;
+  }
+
+  /// Where there are children that shrink, only they do.
+  [[nodiscard]] bool Yields(const UiRect& child) const {
+    if (std::ranges::any_of(_children, [](const UiRect* rect) { return rect->Hints().shrinks; })) {
+      return child.Hints().shrinks;
+    }
+    return _axis == kX && !child.Hints().width && ContentLength(child, kX);
   }
 
   [[nodiscard]] std::vector<Span> LineUp(const std::vector<float>& lengths) const {
@@ -180,8 +187,17 @@ void FitToContent(UiRect& rect, int axis) {
   rect.SetSizeDelta(size);
 }
 
+void KeepWithinParent(UiRect& rect) {
+  const std::optional<float> leftFree = rect.Hints().parentHeightLeftFree;
+  const UiRect* parent = rect.ParentRect();
+  if (!leftFree || !parent || rect.AnchorMin().y != rect.AnchorMax().y || IsPlacedByGroup(rect)) return;
+  const float wanted = FixedLength(rect, kY).value_or(rect.Size().y);
+  rect.SetSizeDelta({rect.SizeDelta().x, std::max(0.0f, std::min(wanted, parent->Size().y - *leftFree))});
+}
+
 void LayOut(UiRect& rect, int axis) {
   FitToContent(rect, axis);
+  if (axis == kY) KeepWithinParent(rect);
   if (rect.OwnLayout()) Arrangement(rect, axis).Apply();
   for (const SceneObject* child : rect.Object().Children()) {
     auto* childRect = child->Get<UiRect>();

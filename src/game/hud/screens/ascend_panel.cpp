@@ -11,6 +11,7 @@ using namespace Theme;
 
 namespace {
 
+constexpr float kCardHeight = 122;
 constexpr std::array<const char*, kAscendCount> kParkNames = {"Petting Garden", "Town Zoo", "Wildlife Park",
                                                               "Grand Safari", "World of Wonders"};
 
@@ -26,7 +27,7 @@ void AddNewAnimals(const Node& card, AscendView& view, int ascend) {
 
 void AddParkCard(const Node& parent, const ScreenContext& context, int ascend) {
   UpgradePanel& row = context.views.ascend.rows.emplace_back();
-  const auto card = AddCard(parent, kParkNames[ascend]).Height(122);
+  const auto card = AddCard(parent, kParkNames[ascend]).Height(kCardHeight);
   row.PanelObject = card;
 
   const auto heading = AddRow(card, "Heading", 4).Stretch({14, 152, 10, 78});
@@ -56,7 +57,10 @@ void BuildAscendPanel(const Node& parent, const ScreenContext& context) {
   const Sheet sheet = AddSheet(parent, context.ui, "Ascend", "Ascend", Tone::Purple);
   context.views.ascend.root = sheet.root;
   AddParagraph(sheet.body, "Advice", "Leave your money and upgrades behind for new animals and dearer tickets.", 19);
-  for (int ascend = 0; ascend < kAscendCount; ++ascend) AddParkCard(sheet.body, context, ascend);
+  // A short screen scrolls the cards rather than push the first ones off it.
+  const float allCards = kAscendCount * (kCardHeight + kSheetGap) - kSheetGap;
+  const auto cards = AddScrollView(sheet.body, "Parks", kSheetGap).Height(allCards).Shrinks();
+  for (int ascend = 0; ascend < kAscendCount; ++ascend) AddParkCard(cards->Content(), context, ascend);
 }
 
 void BuildAscendFlight(const Node& parent, const ScreenContext& context) {

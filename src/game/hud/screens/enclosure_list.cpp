@@ -77,9 +77,10 @@ void BuildEnclosureList(const Node& parent, const ScreenContext& context) {
   const Sheet sheet = AddSheet(parent, context.ui, "Animals", "Animals", Tone::Green,
                                [enclos = context.park.enclos] { enclos->CloseUIEnclos(); });
   context.views.upgradCenter.root = sheet.root;
+  sheet.body.GetRect().EditHints().parentHeightLeftFree = kMoneyHeight;
   AddEarningsPill(AddRow(sheet.body, "Header"), context.views.upgradCenter.earnings, kParksEarnings);
 
-  const auto list = AddScrollView(sheet.body, "AnimalList", 8).Height(680);
+  const auto list = AddScrollView(sheet.body, "AnimalList", 8).Height(680).Shrinks();
   for (int i = 0; i < std::ssize(context.views.enclosVisuDatas); ++i) AddAnimalRow(list->Content(), context, i);
 }
 

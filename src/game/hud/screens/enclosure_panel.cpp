@@ -32,7 +32,7 @@ void AddPager(const Node& stage, SceneObject& animal, UpgradePanelEvent& events,
 }
 
 void AddStage(const Sheet& sheet, EnclosureView& view) {
-  const auto stage = AddBox(sheet.body, "Stage", FlatBox(kWhite, kStageRadius)).Height(270);
+  const auto stage = AddBox(sheet.body, "Stage", FlatBox(kWhite, kStageRadius)).Height(270).Shrinks().Clip();
   view.backgroundFondEnclosImg = stage;
   view.backgroundGradientEnclosImg =
       AddBox(stage, "Gradient", {.radius = kStageRadius, .top = kWhite.WithAlpha(0), .bottom = kWhite}).Stretch();

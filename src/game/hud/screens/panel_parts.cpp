@@ -45,7 +45,9 @@ Sheet AddSheet(const Node& parent, UiController& ui, const std::string& name, co
 
   const auto backdrop = AddBox(root, name + "Backdrop", FlatBox(kNight.WithAlpha(0.35f))).Stretch();
   MakeButton(backdrop).OnClick(&events, close);
-  const auto body = AddPanel(AddSafeArea(root), "Sheet").Column(10, {20, 20, 46, 24}).Width(kSheetContentWidth + 40);
+  const auto body =
+      AddPanel(AddSafeArea(root), "Sheet").Column(kSheetGap, {20, 20, 46, 24}).Width(kSheetContentWidth + 40);
+  body.GetRect().EditHints().parentHeightLeftFree = kHudHeight;
   const auto ribbon = AddRibbon(body, "Title", title, tone).Size(320, 64).CenterOn(kTop);
   const auto closeButton = AddCloseButton(body, "Close" + name).CenterOn(kTopRight, -32, -6).OnClick(&events, close);
 

@@ -14,6 +14,12 @@ namespace Vantoly {
 
 /// The room between a sheet's edges.
 constexpr float kSheetContentWidth = 476;
+constexpr float kSheetGap = 10;
+/// What a sheet leaves free above it, however short the screen: room for the money and the earnings under it, and
+/// for the title that stands out of its top.
+constexpr float kHudHeight = 172;
+/// The same, where the sheet shows the earnings in their place.
+constexpr float kMoneyHeight = 118;
 /// Whose earnings the pill shows beside an animal's.
 inline const std::string kParksEarnings = "Your park";
 
