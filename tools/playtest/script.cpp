@@ -13,6 +13,7 @@
 #include "engine/data/text.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scene_manager.h"
 #include "playtest/game_state.h"
 #include "playtest/keen_player.h"
 #include "playtest/monkey.h"
@@ -144,6 +145,7 @@ void Script::RunLine(std::string_view line) {
       {"monkey", [&] { PlayAtRandom(_player, arguments.TakeSeconds()); }},
       {"shot", [&] { Shoot(arguments.TakeText()); }},
       {"tappable", [&] { PrintTappable(); }},
+      {"marked", [&] { PrintMarked(); }},
       {"state", [&] { PrintState(); }},
       {"kill", [] { std::raise(SIGKILL); }},
   };
@@ -167,6 +169,17 @@ void Script::Shoot(const std::string& file) {
 void Script::PrintTappable() {
   Json names = Json::Array();
   for (const Target& target : FindTargets()) names.Add(target.name);
+  _output << names << std::endl;
+}
+
+/// The buttons whose mark says that what they lead to is affordable.
+void Script::PrintMarked() {
+  Json names = Json::Array();
+  for (const Target& target : FindTargets()) {
+    const SceneObject* object = Scenes().FindObject(target.name);
+    const SceneObject* mark = object ? object->Find("AffordableMark") : nullptr;
+    if (mark && mark->IsActiveInHierarchy()) names.Add(target.name);
+  }
   _output << names << std::endl;
 }
 

@@ -26,6 +26,7 @@ class Script {
   void Tap(Arguments& arguments);
   void Shoot(const std::string& file);
   void PrintTappable();
+  void PrintMarked();
   void PrintState();
 
   Player& _player;

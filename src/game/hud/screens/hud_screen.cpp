@@ -63,6 +63,7 @@ void AddPanelButtons(const Node& parent, const ScreenContext& context) {
     AddHeading(button, "Text", panel.name, 21, ShadesOf(panel.tone).dark).Pin(kBottom, 0, 10);
 
     const auto hint = AddIcon(button, "alert", 32).CenterOn(kTopRight, -8, -4).Hidden();
+    hint.Object().SetName("AffordableMark");
     Pulse(hint, 1.2f);
     panel.hint = hint;
   }
