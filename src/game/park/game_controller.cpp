@@ -62,7 +62,7 @@ void GameController::Init() {
 }
 
 bool GameController::IsScreenFree() const {
-  return !_isAscending && !_uiController->IsInUI() && !_onboardingManager->IsInTuto();
+  return !_isAscending && !_uiController->IsInUI() && !_onboardingManager->IsInTuto() && !_tutoAscendDue.IsRunning();
 }
 
 bool GameController::IsScreenClear() const {
@@ -188,7 +188,9 @@ void GameController::RestartPark() {
   _miniShopController->Init();
 }
 
-Routine GameController::TutoAscend() {
+void GameController::TutoAscend() { _tutoAscendDue = OpenTutoAscendShortly(); }
+
+Routine GameController::OpenTutoAscendShortly() {
   co_await wfs0_5;
   _onboardingManager->OpenTutoAscend();
 }

@@ -39,7 +39,7 @@ class GameController final : public Component {
   /// While false nothing moves: no visitors, buses, lanes, shops or camera.
   void SetInGame(bool inGame) { _inGame = inGame; }
   [[nodiscard]] bool IsInGame() const { return _inGame; }
-  /// The park is in view, with no tutorial, ascend, panel or popup over it.
+  /// The park is in view, with no tutorial, ascend, panel or popup over it, nor the ascend tutorial on its way.
   [[nodiscard]] bool IsScreenFree() const;
   /// Free, and with no offer at its edge or prompt over it either: a greeting or a prompt may show now.
   [[nodiscard]] bool IsScreenClear() const;
@@ -64,7 +64,8 @@ class GameController final : public Component {
   /// Empties the park behind the flying transition and starts it again at the ascend controller's level.
   Routine Ascend();
   [[nodiscard]] bool IsAscending() const { return _isAscending; }
-  Routine TutoAscend();
+  /// Opens the ascend tutorial shortly.
+  void TutoAscend();
 
   [[nodiscard]] Vantoly::PlayerController& PlayerController() const { return *_playerController; }
   [[nodiscard]] Vantoly::UiController& UiController() const { return *_uiController; }
@@ -89,6 +90,7 @@ class GameController final : public Component {
 
   void ResetPark();
   void RestartPark();
+  Routine OpenTutoAscendShortly();
 
   Ref<Vantoly::PlayerController> _playerController;
   Ref<Vantoly::UiController> _uiController;
@@ -113,6 +115,8 @@ class GameController final : public Component {
   Ref<SceneObject> _boxRareObject;
   Ref<SceneObject> _cameraObject;
   Vantoly::IdleFeaturesLevelsPricesScriptable* idleFeaturesLevelsPricesScriptable = nullptr;
+  /// The ascend tutorial is on its way.
+  Routine _tutoAscendDue;
   bool _inGame = false;
   bool _isAscending = false;
 };

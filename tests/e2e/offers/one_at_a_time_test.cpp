@@ -21,7 +21,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Watches the park of one run frame by frame, and notes whatever came onto the screen over something that it should
-/// have waited for. Offers may come beside each other and beside a panel; a greeting or a prompt comes over nothing.
+/// have waited for. Offers may come beside each other and beside a panel; a greeting or a prompt comes over nothing,
+/// and the guide of the tutorial over no greeting or prompt.
 class ScreenWatch final : public Owner, Testing::ParkReader {
  public:
   ScreenWatch() {
@@ -34,7 +35,7 @@ class ScreenWatch final : public Owner, Testing::ParkReader {
   std::vector<std::string> arrivals;
 
  private:
-  enum class Kind { Offer, Window, Greeting, Prompt, Celebration };
+  enum class Kind { Offer, Window, Greeting, Prompt, Celebration, Guide };
   struct Sight {
     std::string name;
     Kind kind;
@@ -62,6 +63,7 @@ class ScreenWatch final : public Owner, Testing::ParkReader {
       case Kind::Offer: return up != Kind::Offer;
       case Kind::Greeting:
       case Kind::Prompt: return true;
+      case Kind::Guide: return up == Kind::Greeting || up == Kind::Prompt;
       case Kind::Window:
       case Kind::Celebration: return false;
     }
@@ -86,6 +88,7 @@ class ScreenWatch final : public Owner, Testing::ParkReader {
     note(The<DailyRewardManager>().IsDisplayed(), "DailyReward", Kind::Greeting);
     note(Game().UiController().IsCelebrating(), "Celebration", Kind::Celebration);
     note(Playtest::FindTarget("RatingRemind").has_value(), "Rating", Kind::Prompt);
+    note(Scenes().FindObject("Guide")->IsActiveInHierarchy(), "Guide", Kind::Guide);
     return up;
   }
 
@@ -153,6 +156,21 @@ TEST_F(OneAtATime, TheRatingPromptWaitsForTheNewEnclosureCelebration) {
   player.WaitAndTap("RatingRemind");
   EXPECT_THAT(watch.clashes, IsEmpty());
   EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Rating"));
+}
+
+TEST_F(OneAtATime, TheRatingPromptWaitsForTheAscendTutorialOfTheSixthAnimal) {
+  for (const char* animal : {"Animal1", "Animal2", "Animal3", "Animal4"}) SaveLevel(animal, 0);
+  Start();
+  Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(5).GetNextLevelPrice());
+  player.WaitAndTap("OpenAnimals");
+  Game().EnclosController().UpgradeEnclos(5);  // as its buy button, which is scrolled out of sight
+  player.WaitAndTap("CloseCelebration");
+
+  for (const char* step : {"TutorialNext", "TutorialSpotlight", "TutorialNext", "CloseAscend", "RatingRemind"}) {
+    player.WaitAndTap(step);
+  }
+  EXPECT_THAT(watch.clashes, IsEmpty());
+  EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Guide", "Guide", "Rating"));
 }
 
 }  // namespace
