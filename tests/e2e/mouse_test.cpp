@@ -58,6 +58,14 @@ TEST_F(MouseTest, LightsUpTheButtonUnderIt) {
   EXPECT_NE(hovered, before);
   CursorAt(kBareGround);
   EXPECT_EQ(Around(button), before);
+
+  // Leaving the window from over the button puts it out, and the hand with it.
+  CursorAt(button);
+  platform.Send({.type = PlatformEvent::Type::MouseLeave});
+  player.RunFrames(2);
+  EXPECT_EQ(Around(button), before);
+  EXPECT_EQ(platform.cursor, Cursor::Arrow);
+  EXPECT_EQ(CursorAt(button), Cursor::Hand);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ bool Input::Apply(const PlatformEvent& event) {
     case FingerMove:
       if (_wasPressed || _wasReleased) return false;  // the frame reports where that happened
       Move(event.finger, event.position);
+      _isMouseAway = _isMouseAway && event.finger != kMouseFinger;
       break;
+    case MouseLeave: _isMouseAway = true; break;
     case Pinch: _wheelPixels += event.pinchPixels; break;
     case KeyDown: _keystrokes.push_back({event.key, {}}); break;
     case Text: _keystrokes.push_back({Key::Other, event.text}); break;
@@ -67,6 +69,7 @@ bool Input::Press(int finger, Vec2 position) {
     _pointerFinger = finger;
     _pointerPosition = position;
     _isPointerMouse = finger == kMouseFinger;
+    _isMouseAway = _isMouseAway && !_isPointerMouse;
     _wasPressed = true;
   }
   _touches.push_back({finger, Touch::Phase::Began, position, {}});

@@ -42,6 +42,8 @@ class Input {
   [[nodiscard]] bool WasPointerCancelled() const { return _wasCancelled; }
   /// Whether the pointer is the mouse, which is there also while no button is down; a finger is only while it touches.
   [[nodiscard]] bool IsPointerMouse() const { return _isPointerMouse; }
+  /// Whether the mouse went off the screen and has not moved on it since.
+  [[nodiscard]] bool IsMouseAway() const { return _isMouseAway; }
 
   /// The fingers on the screen. A turn of the wheel plays as two that pinch for a moment and move no pointer.
   [[nodiscard]] std::span<const Touch> Touches() const { return _touches; }
@@ -76,6 +78,7 @@ class Input {
   float _wheelPixels = 0;
   float _unplayedPinchPixels = 0;
   bool _isPointerMouse = false;
+  bool _isMouseAway = false;
   bool _wasPressed = false;
   bool _wasReleased = false;
   bool _wasCancelled = false;

@@ -56,6 +56,7 @@ std::optional<PlatformEvent> FromWindow(const SDL_WindowEvent& change) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return PlatformEvent{.type = Type::Foreground};
+    case SDL_WINDOWEVENT_LEAVE: return PlatformEvent{.type = Type::MouseLeave};
     default: return std::nullopt;
   }
 }

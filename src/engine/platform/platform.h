@@ -12,7 +12,20 @@ namespace Engine {
 
 /// Something that the player or the system did.
 struct PlatformEvent {
-  enum class Type { FingerDown, FingerMove, FingerUp, Pinch, KeyDown, KeyUp, Text, Background, Foreground, Quit };
+  /// `MouseLeave`: the mouse went off the screen.
+  enum class Type {
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    MouseLeave,
+    Pinch,
+    KeyDown,
+    KeyUp,
+    Text,
+    Background,
+    Foreground,
+    Quit
+  };
 
   Type type;
   /// The mouse is finger 0.

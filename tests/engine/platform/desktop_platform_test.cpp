@@ -36,6 +36,8 @@ TEST_F(DesktopPlatformTest, TheMouseIsAFingerAndTheWheelAPinch) {
   EXPECT_LT(glm::distance(click->position, Vec2(10.5f, 399.5f)), 0.01f);
   EXPECT_FALSE(After({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}}));
   EXPECT_GT(After({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1}}).value().pinchPixels, 0);
+  EXPECT_EQ(After({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}}).value().type,
+            Type::MouseLeave);
 
   const auto touch = After({.tfinger = {.type = SDL_FINGERUP, .x = 0.5f, .y = 0.25f}});
   EXPECT_EQ(touch.value().position, Vec2(100, 300));

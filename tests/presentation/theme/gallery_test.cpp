@@ -42,6 +42,16 @@ TEST_F(Gallery, ButtonsSinkUnderTheFingerLightUpUnderTheMouseAndTurnGreyWhenDisa
   EXPECT_EQ(plate, RaisedBox(Tone::Green));
   EXPECT_EQ(Status(), "Buy");
 
+  // Under a group that ignores taps, as a popup's while it hides, it lights up only once the group takes them again.
+  auto& group = Named("Buy").Add<CanvasGroup>();
+  group.SetInteractable(false);
+  MoveTo(Find("Buy").ScreenBounds().Center());
+  EXPECT_EQ(plate, RaisedBox(Tone::Green));
+  group.SetInteractable(true);
+  RunFrames();
+  EXPECT_NE(plate, RaisedBox(Tone::Green));
+  MoveTo({1, 1});
+
   Tap(Find("Locked").ScreenBounds().Center());
   EXPECT_EQ(Status(), "Buy");
   EXPECT_EQ(Find<UiImage>("Locked").Box(), RaisedBox(Tone::Grey));

@@ -48,17 +48,20 @@ void PointerRouter::Route(const Input& input) {
 }
 
 /// The hand shows where a click would reach a control that takes it, or, with no UI in the way, something in the
-/// world. A touch leaves the cursor as it was.
+/// world; only such a control lights up. A touch leaves the cursor as it was; a mouse that has left the screen takes
+/// the hand with it.
 void PointerRouter::Hover(const Input& input) {
-  const bool hovers = input.IsPointerMouse() && !input.IsPointerDown();
+  const bool hovers = input.IsPointerMouse() && !input.IsMouseAway() && !input.IsPointerDown();
   SceneObject* const hit = hovers ? ObjectAt(_event.position) : nullptr;
   SceneObject* const handler = FindHandlingObject<PointerHandler>(hit);
-  if (handler != _hovered) {
-    Send(std::exchange(_hovered, handler), &PointerHandler::OnPointerExit);
+  SceneObject* const clickable = handler && AcceptsTaps(*handler) ? handler : nullptr;
+  if (clickable != _hovered) {
+    Send(std::exchange(_hovered, clickable), &PointerHandler::OnPointerExit);
     Send(_hovered, &PointerHandler::OnPointerEnter);
   }
+  if (input.IsMouseAway()) GetPlatform().SetCursor(Cursor::Arrow);
   if (!hovers) return;
-  const bool isClickable = handler ? AcceptsTaps(*handler) : !hit && Collider::At(_event.position);
+  const bool isClickable = handler ? clickable != nullptr : !hit && Collider::At(_event.position);
   GetPlatform().SetCursor(isClickable ? Cursor::Hand : Cursor::Arrow);
 }
 
