@@ -2,6 +2,8 @@
 
 #include "engine/graphics/image.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/widgets/control.h"
 #include "playtest/targets.h"
 #include "support/e2e/offers_test.h"
 
@@ -13,9 +15,10 @@ constexpr Vec2 kBareGround{535, 480};
 
 class MouseTest : public Testing::OffersTest {
  protected:
+  /// The fixture's own hand is the mouse; `player` taps with a finger.
   Cursor CursorAt(Vec2 point) {
-    player.MoveTo(point);
-    player.RunFrames();
+    MoveTo(point);
+    RunFrames();
     return platform.cursor;
   }
 
@@ -62,10 +65,20 @@ TEST_F(MouseTest, LightsUpTheButtonUnderIt) {
   // Leaving the window from over the button puts it out, and the hand with it.
   CursorAt(button);
   platform.Send({.type = PlatformEvent::Type::MouseLeave});
-  player.RunFrames(2);
+  RunFrames(2);
   EXPECT_EQ(Around(button), before);
   EXPECT_EQ(platform.cursor, Cursor::Arrow);
   EXPECT_EQ(CursorAt(button), Cursor::Hand);
+}
+
+// So that their pictures show the park as a phone does.
+TEST_F(MouseTest, ScriptsTapWithAFingerThatLightsNothingUp) {
+  Start();
+  Play("tap OpenSettings\nwait 0.5\ntap MusicSwitch\nwait 0.3");
+  const std::vector<Control*> controls = Scenes().FindAll<Control>();
+  ASSERT_FALSE(controls.empty());
+  for (const Control* control : controls) EXPECT_FALSE(control->IsHovered()) << control->Object().Name();
+  EXPECT_EQ(platform.cursor, Cursor::Arrow);
 }
 
 }  // namespace

@@ -13,14 +13,16 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Someone who plays by the names of what is on the screen. Every tap goes through real hit testing.
+/// Someone who plays by the names of what is on the screen, with a finger, as on a phone. Every tap goes through real
+/// hit testing.
 class Player : public Engine::VirtualPlayer {
  public:
   static constexpr double kPatienceSeconds = 30;
 
+  explicit Player(Engine::VirtualPlatform& platform) : VirtualPlayer(platform, Pointer::Finger) {}
+
   using VirtualPlayer::Hold;
   using VirtualPlayer::Tap;
-  using VirtualPlayer::VirtualPlayer;
 
   /// These throw a `Failure` when nothing of that name can be tapped.
   void Tap(std::string_view name) { Hold(name, 0); }

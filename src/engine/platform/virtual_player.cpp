@@ -19,9 +19,15 @@ bool VirtualPlayer::RunUntil(const std::function<bool()>& condition, double seco
   return true;
 }
 
-void VirtualPlayer::Press(Vec2 point) { Send({.type = PlatformEvent::Type::FingerDown, .position = _finger = point}); }
-void VirtualPlayer::MoveTo(Vec2 point) { Send({.type = PlatformEvent::Type::FingerMove, .position = _finger = point}); }
-void VirtualPlayer::Release() { Send({.type = PlatformEvent::Type::FingerUp, .position = _finger}); }
+void VirtualPlayer::Press(Vec2 point) {
+  Send({.type = PlatformEvent::Type::FingerDown, .finger = _fingerId, .position = _finger = point});
+}
+void VirtualPlayer::MoveTo(Vec2 point) {
+  Send({.type = PlatformEvent::Type::FingerMove, .finger = _fingerId, .position = _finger = point});
+}
+void VirtualPlayer::Release() {
+  Send({.type = PlatformEvent::Type::FingerUp, .finger = _fingerId, .position = _finger});
+}
 
 void VirtualPlayer::Hold(Vec2 point, double seconds) {
   Press(point);

@@ -11,7 +11,11 @@ namespace Engine {
 /// The hands and the patience of someone holding a virtual device: each call sends input and runs the frames it takes.
 class VirtualPlayer {
  public:
-  explicit VirtualPlayer(VirtualPlatform& platform) : _platform(platform) {}
+  /// What it points with. A finger is there only while it touches, so nothing lights up under it as under the mouse.
+  enum class Pointer { Mouse, Finger };
+
+  explicit VirtualPlayer(VirtualPlatform& platform, Pointer pointer = Pointer::Mouse)
+      : _platform(platform), _fingerId(pointer == Pointer::Mouse ? 0 : 1) {}
 
   void RunFrames(int count = 1);
   /// In the device's real time, whatever the time scale.
@@ -37,6 +41,8 @@ class VirtualPlayer {
   void Send(PlatformEvent event);
 
   VirtualPlatform& _platform;
+  /// The mouse is finger 0.
+  int _fingerId;
   Vec2 _finger;
 };
 
