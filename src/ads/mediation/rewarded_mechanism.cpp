@@ -2,6 +2,7 @@
 
 #include "engine/core/task_combinators.h"
 #include "engine/core/time.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::ApplovinMax {
 namespace {
@@ -29,7 +30,7 @@ void RewardedMechanism::OnDismissed(AdResponse& response) {
   response.customFields.Set("elapsed_time", Value(elapsed).ToString());
   response.customFields.Set("has_reward_task", BoolText(_rewardWait.has_value()));
   response.customFields.Set("got_reward_callback", BoolText(_rewardWait && _rewardWait->IsDone()));
-  EndDisplay(response).Forget();
+  TasksExtensions::HandleBackgroundException(EndDisplay(response));
 }
 
 Task<> RewardedMechanism::EndDisplay(AdResponse response) {

@@ -1,6 +1,7 @@
 #include "backend/location/geo_location_controller.h"
 
 #include "backend/location/location_settings.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::GeoLocation {
 namespace {
@@ -25,7 +26,7 @@ Task<> GeoLocationController::Load() {
 
   _location = *stored;
   _locationSource = GeoLocationDataSource::CACHE;
-  Fetch().Forget();
+  TasksExtensions::HandleBackgroundException(Fetch());
   return CompletedTask();
 }
 

@@ -3,6 +3,7 @@
 #include "backend/location/geo_location_analytics.h"
 #include "engine/core/runtime.h"
 #include "framework/services/services_manager.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::GeoLocation {
 
@@ -48,7 +49,8 @@ Task<GeoLocationData> GeoLocationService::RefreshGeoLocation() {
 }
 
 void GeoLocationService::OnFocusChanged(bool hasFocus) {
-  if (hasFocus && GetGeoLocationDataSource() != GeoLocationDataSource::SYNCED) RefreshGeoLocation().Forget();
+  if (hasFocus && GetGeoLocationDataSource() != GeoLocationDataSource::SYNCED)
+    TasksExtensions::HandleBackgroundException(RefreshGeoLocation());
 }
 
 }  // namespace Tarnic::GeoLocation

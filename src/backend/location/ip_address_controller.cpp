@@ -4,6 +4,7 @@
 
 #include "backend/location/location_settings.h"
 #include "engine/data/text.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::IpAddress {
 namespace {
@@ -33,7 +34,7 @@ Task<> IpAddressController::Load() {
 
   _address = *stored;
   _source = IpAddressSource::CACHE;
-  Fetch().Forget();
+  TasksExtensions::HandleBackgroundException(Fetch());
   return CompletedTask();
 }
 

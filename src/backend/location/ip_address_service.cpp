@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "framework/services/services_manager.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::IpAddress {
 
@@ -34,7 +35,7 @@ Task<std::string> IpAddressService::RefreshIpAddress() {
 }
 
 void IpAddressService::OnFocusChanged(bool hasFocus) {
-  if (hasFocus) RefreshIpAddress().Forget();
+  if (hasFocus) TasksExtensions::HandleBackgroundException(RefreshIpAddress());
 }
 
 }  // namespace Tarnic::IpAddress

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/services/services_manager.h"
 #include "framework/staff/tarnicer_checker.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::DataCacheNS {
 namespace {
@@ -88,7 +89,7 @@ void DataCache::DeleteKey(std::string_view key, bool skipOnlineDeletion, bool sa
 }
 
 void DataCache::MarkDirty(std::string_view key, DirtyKey::Type type, bool saveNow) {
-  _controller->SetDirty({std::string(key), type}, saveNow).Forget();
+  TasksExtensions::HandleBackgroundException(_controller->SetDirty({std::string(key), type}, saveNow));
 }
 
 Task<> DataCache::Save() { return _controller->Save(); }
@@ -103,7 +104,7 @@ std::vector<ServerPatch> DataCache::GetNonAcknowledgedPatches() const { return _
 
 void DataCache::AcknowledgePatch(const ServerPatch& patch) { _patcher->AcknowledgePatch(patch); }
 
-void DataCache::SaveOnUnfocus(bool /*hasFocus*/) { Save().Forget(); }
+void DataCache::SaveOnUnfocus(bool /*hasFocus*/) { TasksExtensions::HandleBackgroundException(Save()); }
 
 void DataCache::SaveOnQuit() { WaitAtQuit(_controller->SaveEverything(), kUploadTimeAtQuit); }
 

@@ -7,6 +7,7 @@
 #include "backend/player_data/remote_value.h"
 #include "engine/core/threads.h"
 #include "framework/logging/tarn_log.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::DataCacheNS {
 namespace {
@@ -58,7 +59,9 @@ Task<> DataCacheController::SetDirty(DirtyKey changed, bool saveNow) {
   RequestUpload(saveNow);
 }
 
-void DataCacheController::RequestUpload(bool saveNow) { (saveNow ? Save() : _uploads.Trigger()).Forget(); }
+void DataCacheController::RequestUpload(bool saveNow) {
+  TasksExtensions::HandleBackgroundException(saveNow ? Save() : _uploads.Trigger());
+}
 
 void DataCacheController::ScheduleUpload() {
   if (!_dirtyKeys.IsEmpty()) RequestUpload(false);

@@ -4,6 +4,7 @@
 
 #include "backend/player_data/key_authority.h"
 #include "backend/player_data/remote_value.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::DataCacheNS {
 namespace {
@@ -51,7 +52,7 @@ void DataCachePatcher::AppendIds(std::string_view idListKey, const std::vector<S
 }
 
 void DataCachePatcher::MarkDirty(std::string_view key, DirtyKey::Type type) {
-  _controller->SetDirty({std::string(key), type}, false).Forget();
+  TasksExtensions::HandleBackgroundException(_controller->SetDirty({std::string(key), type}, false));
 }
 
 }  // namespace Tarnic::DataCacheNS

@@ -4,6 +4,7 @@
 
 #include "backend/player_data/data_cache.h"
 #include "engine/core/type_name.h"
+#include "framework/tasks/tasks_extensions.h"
 #include "identity/application_id_settings.h"
 
 namespace Tarnic::Progression {
@@ -45,7 +46,7 @@ void GameProgression::SaveDirtyProgressions() {
 void GameProgression::SaveProgressions() {
   for (const auto& module : _modules) module->Save();
   SaveDirtyProgressions();
-  _dataCache->Save().Forget();
+  TasksExtensions::HandleBackgroundException(_dataCache->Save());
 }
 
 void GameProgression::LockSaves() {
@@ -76,7 +77,7 @@ void GameProgression::LoadFromPlayerSnapshot(std::string_view snapshot) {
     _dataCache->DeleteKey(key, /*skipOnlineDeletion=*/true);
     Store(key, value.IsString() ? value.AsString() : value.Dump());
   }
-  _dataCache->Save().Forget();
+  TasksExtensions::HandleBackgroundException(_dataCache->Save());
 }
 
 AGameProgression* GameProgression::Find(std::type_index type) const {

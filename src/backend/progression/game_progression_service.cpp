@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/waits.h"
 #include "framework/services/services_manager.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::Progression {
 namespace {
@@ -36,7 +37,7 @@ Task<ServiceInitializationResponse> GameProgressionService::AsyncInit() {
   progression->Load();
   _progression = std::move(progression);  // only now, so that half-loaded modules can never be saved
 
-  TimerSave().Forget();
+  TasksExtensions::HandleBackgroundException(TimerSave());
   Runtime::Current().focusChanged.AddUnique(this, &GameProgressionService::OnFocusChanged);
   co_return ServiceInitializationResponse::Success;
 }

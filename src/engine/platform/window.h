@@ -17,7 +17,7 @@ class Image;
 class Window {
  public:
   /// In a smaller one the game's interface would not fit at a size that can be read. The user cannot shrink a window
-  /// below it, nor below the size it was opened at.
+  /// below it, or below the size it was opened at where that is smaller.
   static constexpr glm::ivec2 kSmallestSize{360, 500};
 
   /// A window that nobody sees and that needs no display, for screenshots.

@@ -5,6 +5,7 @@
 #include "engine/core/task_combinators.h"
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::ServicesManagerNS {
 namespace {
@@ -36,7 +37,7 @@ Task<ServiceInitializationResponse> ServiceWrapper::InitializeService(int timeou
   const Task<ServiceInitializationResponse> response = _initTsc.emplace().GetTask();
   _status = ServiceStatus::IN_PROGRESS;
   _initStartTime = Time::Real();
-  RunAsyncInit(timeoutSeconds).Forget();
+  TasksExtensions::HandleBackgroundException(RunAsyncInit(timeoutSeconds));
   return response;
 }
 

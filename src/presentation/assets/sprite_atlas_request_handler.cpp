@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/io/addressed_assets.h"
 #include "framework/prelude.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::AssetLoading::SpriteAtlasRequestHandler {
 namespace {
@@ -34,7 +35,7 @@ void Initialize() {
   auto& requested = Slot<SpriteAtlasRequests>().requested;
   requested.RemoveAll(&loader);
   requested.Add(&loader, [&loader](std::string name, SpriteAtlasRequests::Callback callback) {
-    loader.OnAtlasRequested(std::move(name), std::move(callback)).Forget();
+    TasksExtensions::HandleBackgroundException(loader.OnAtlasRequested(std::move(name), std::move(callback)));
   });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "framework/tasks/tasks_extensions.h"
 #include "presentation/audio/audio_service.h"
 
 namespace Tarnic::Audio {
@@ -42,7 +43,7 @@ void AudioServiceSettings::LoadClipsForCategory(std::string_view categoryId, std
   } else if (IsLoaded(categoryId)) {
     Log::Warning(fmt::format("Trying to load an already loaded category: {}", categoryId));
   } else {
-    return LoadClips(category, std::move(onLoaded)).Forget();
+    return TasksExtensions::HandleBackgroundException(LoadClips(category, std::move(onLoaded)));
   }
   if (onLoaded) onLoaded();
 }

@@ -3,6 +3,7 @@
 #include "backend/user_id.h"
 #include "engine/data/text.h"
 #include "framework/services/services_manager.h"
+#include "framework/tasks/tasks_extensions.h"
 #include "reporting/adjust/adjust_analytics_config.h"
 #include "reporting/adjust/adjust_wrapper.h"
 #include "reporting/missing_settings.h"
@@ -57,7 +58,7 @@ Task<ServiceInitializationResponse> AdjustProvider::InitializeAdjust() {
 
   _wrapper = std::make_unique<AdjustWrapper>(StartConfigOf(*settings), *GetService<MainThreadExecutor>(), *_analytics);
   const Issues issues = co_await SetupUserId();
-  _wrapper->Init().Forget();
+  TasksExtensions::HandleBackgroundException(_wrapper->Init());
 
   _analytics->OnAdRevenue.Add(this, &AdjustProvider::OnAdRevenue);
   _analytics->OnConversionEvent.Add(this, &AdjustProvider::OnConversionEvent);

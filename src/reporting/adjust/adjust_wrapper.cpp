@@ -2,6 +2,7 @@
 
 #include "engine/core/waits.h"
 #include "engine/scene/scene_object.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::Analytics {
 namespace {
@@ -43,15 +44,18 @@ Task<std::string> AdjustWrapper::GetAdid() {
 }
 
 void AdjustWrapper::RemoveSessionCallbackParameter(std::string key) {
-  QueueOnceStarted([key = std::move(key)](Sdk::Adjust& sdk) { sdk.RemoveSessionCallbackParameter(key); }).Forget();
+  TasksExtensions::HandleBackgroundException(
+      QueueOnceStarted([key = std::move(key)](Sdk::Adjust& sdk) { sdk.RemoveSessionCallbackParameter(key); }));
 }
 
 void AdjustWrapper::TrackAdRevenue(Sdk::AdjustAdRevenue adRevenue) {
-  QueueOnceStarted([adRevenue = std::move(adRevenue)](Sdk::Adjust& sdk) { sdk.TrackAdRevenue(adRevenue); }).Forget();
+  TasksExtensions::HandleBackgroundException(
+      QueueOnceStarted([adRevenue = std::move(adRevenue)](Sdk::Adjust& sdk) { sdk.TrackAdRevenue(adRevenue); }));
 }
 
 void AdjustWrapper::TrackEvent(std::string eventToken) {
-  QueueOnceStarted([eventToken = std::move(eventToken)](Sdk::Adjust& sdk) { sdk.TrackEvent(eventToken); }).Forget();
+  TasksExtensions::HandleBackgroundException(
+      QueueOnceStarted([eventToken = std::move(eventToken)](Sdk::Adjust& sdk) { sdk.TrackEvent(eventToken); }));
 }
 
 Task<> AdjustWrapper::Start() {

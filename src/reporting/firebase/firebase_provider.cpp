@@ -61,21 +61,22 @@ Task<> FirebaseProvider::InitializeFirebase() {
   OnUserConsentChanged();
 }
 
-void FirebaseProvider::OnEvent(const UserEvent& item) { LogWhenReady(EventOf(item.Key(), item)).Forget(); }
+void FirebaseProvider::OnEvent(const UserEvent& item) {
+  TasksExtensions::HandleBackgroundException(LogWhenReady(EventOf(item.Key(), item)));
+}
 
 void FirebaseProvider::OnConversionEvent(const ConversionEvent& item) {
-  LogWhenReady(EventOf(item.EventName(), item)).Forget();
+  TasksExtensions::HandleBackgroundException(LogWhenReady(EventOf(item.EventName(), item)));
 }
 
 void FirebaseProvider::OnAdRevenue(const AdRevenueEvent& item) {
-  LogWhenReady({"custom_ad_impression",
-                {{"ad_platform", item.MediationName()},
-                 {"ad_source", item.NetworkName()},
-                 {"ad_unit_name", item.AdUnitIdentifier()},
-                 {"ad_format", item.Placement()},
-                 {"currency", item.Currency()},
-                 {"value", item.Revenue()}}})
-      .Forget();
+  TasksExtensions::HandleBackgroundException(LogWhenReady({"custom_ad_impression",
+                                                           {{"ad_platform", item.MediationName()},
+                                                            {"ad_source", item.NetworkName()},
+                                                            {"ad_unit_name", item.AdUnitIdentifier()},
+                                                            {"ad_format", item.Placement()},
+                                                            {"currency", item.Currency()},
+                                                            {"value", item.Revenue()}}}));
 }
 
 void FirebaseProvider::OnUserConsentChanged() {

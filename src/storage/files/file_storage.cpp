@@ -14,6 +14,7 @@
 #include "engine/data/text.h"
 #include "engine/io/files.h"
 #include "framework/logging/tarn_log.h"
+#include "framework/tasks/tasks_extensions.h"
 #include "storage/files/key_files.h"
 
 namespace Tarnic::DataCacheLocalNS {
@@ -129,7 +130,7 @@ void FileStorage::Flush() {
 
 void FileStorage::DebouncedFlush() {
   _flushDueSeconds = Time::Real() + kFlushDelaySeconds;
-  if (!std::exchange(_isFlushWaiting, true)) FlushWhenQuiet().Forget();
+  if (!std::exchange(_isFlushWaiting, true)) TasksExtensions::HandleBackgroundException(FlushWhenQuiet());
 }
 
 /// One wait serves a whole burst: each write only moves the time at which it is over.

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/waits.h"
 #include "framework/services/services_manager_events.h"
+#include "framework/tasks/tasks_extensions.h"
 
 namespace Tarnic::Analytics::LaunchHeartbeat {
 
@@ -42,7 +43,7 @@ void LaunchHeartbeatTrackerService::ResetService() {
 
 void LaunchHeartbeatTrackerService::Heartbeat() {
   CancelHeartbeat();
-  if (_config.enabled) KeepBeating().Forget();
+  if (_config.enabled) TasksExtensions::HandleBackgroundException(KeepBeating());
 }
 
 void LaunchHeartbeatTrackerService::OnServicesInitialized() {
