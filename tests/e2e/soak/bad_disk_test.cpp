@@ -1,46 +1,17 @@
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/core/worker_pool.h"
 #include "engine/data/text.h"
-#include "game/economy/currency_controller.h"
 #include "support/e2e/played_save_test.h"
 #include "support/engine/child_process.h"
+#include "support/engine/disk_faults.h"
 
 namespace Vantoly {
 namespace {
 
-/// While it exists, this process cannot write to a file beyond its first `bytes`.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit full{bytes, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    std::signal(SIGXFSZ, _handler);
-  }
-
- private:
-  void (*_handler)(int);
-  rlimit _limit{};
-};
-
 class BadDisk : public Testing::PlayedSaveTest {
  protected:
   void SetUp() override { PlayAndKeepSave(); }
-
-  void GoShopping() {
-    Play("start");
-    CurrencyController::Instance()->Gain(nextAscendCost / 100);
-    Play("autoplay 10");
-  }
 
   void ExpectTheFailureReported() {
     EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("preferences.db")));
@@ -52,7 +23,7 @@ TEST_F(BadDisk, AWholeRunOnAFullDiskLeavesTheSaveAsItWas) {
   for (const rlim_t bytes : {0, 100, 5000}) {  // a write may also fail halfway
     SCOPED_TRACE(bytes);
     {
-      const FullDisk full(bytes);
+      const Testing::FullDisk full(bytes);
       Relaunch();
       GoShopping();
       Quit();
@@ -70,7 +41,7 @@ TEST_F(BadDisk, AWholeRunOnAFullDiskLeavesTheSaveAsItWas) {
 TEST_F(BadDisk, WhatWasBoughtWhileItWasFullIsSavedAsSoonAsThereIsRoom) {
   Relaunch();
   {
-    const FullDisk full(0);
+    const Testing::FullDisk full(0);
     GoShopping();
   }
   RunSeconds(1);

@@ -1,63 +1,44 @@
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <array>
-
 #include <fmt/format.h>
 
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "support/backend/test_backend.h"
 #include "support/e2e/played_save_test.h"
+#include "support/engine/disk_faults.h"
 
 namespace Vantoly {
 namespace {
 
-/// A file that cannot be opened at all: another owner's, or one that has become a folder.
-enum class Spoil { Folder, Unreadable };
-ENUM_NAMES(Spoil, Folder, Unreadable)
+namespace fs = std::filesystem;
+
+/// What becomes of a file. One that cannot be opened at all is another owner's, or has become a folder.
+enum class Spoil { None, Missing, Emptied, Noise, Unreadable, Folder };
+ENUM_NAMES(Spoil, None, Missing, Emptied, Noise, Unreadable, Folder)
 
 void PrintTo(Spoil spoil, std::ostream* stream) { *stream << EnumName(spoil); }
 
-/// While it exists, root on this thread, which runs the game, is held to file modes as any player is. Its workers
-/// only write, and a file's mode does not keep it from being replaced.
-class HeldToFileModes {
- public:
-  HeldToFileModes() {
-    if (geteuid() != 0) return;
-    syscall(SYS_capget, &_header, _kept.data());
-    std::array<__user_cap_data_struct, 2> held = _kept;
-    held[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
-    syscall(SYS_capset, &_header, held.data());
+void SpoilFile(const fs::path& file, Spoil spoil) {
+  switch (spoil) {
+    case Spoil::None: break;
+    case Spoil::Missing: fs::remove(file); break;
+    case Spoil::Emptied: Files::WriteAtomically(file, ""); break;
+    case Spoil::Noise: Files::WriteAtomically(file, std::string(fs::file_size(file), 'n')); break;
+    case Spoil::Unreadable: fs::permissions(file, fs::perms::none); break;
+    case Spoil::Folder:
+      fs::remove(file);
+      fs::create_directory(file);
+      break;
   }
-  HeldToFileModes(const HeldToFileModes&) = delete;
-  HeldToFileModes& operator=(const HeldToFileModes&) = delete;
-  ~HeldToFileModes() {
-    if (geteuid() == 0) syscall(SYS_capset, &_header, _kept.data());
-  }
-
- private:
-  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-  std::array<__user_cap_data_struct, 2> _kept{};
-};
+}
 
 /// The save was played online, which leaves the most files.
 class UnusableSave : public Testing::PlayedSaveTest, public testing::WithParamInterface<Spoil> {
  protected:
   /// The lock holds nothing: a game that cannot take it stops with one clear line, as on a read-only folder.
-  [[nodiscard]] std::vector<std::filesystem::path> FilesToSpoil() const {
-    std::vector<std::filesystem::path> files = KeptFiles();
+  [[nodiscard]] std::vector<fs::path> FilesToSpoil() const {
+    std::vector<fs::path> files = KeptFiles();
     std::erase(files, "lock");
     return files;
-  }
-
-  static void Inflict(const std::filesystem::path& file) {
-    if (GetParam() == Spoil::Folder) {
-      std::filesystem::remove(file);
-      std::filesystem::create_directory(file);
-    } else {
-      std::filesystem::permissions(file, std::filesystem::perms::none);
-    }
   }
 
  private:
@@ -68,13 +49,13 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
   PlayAndKeepSave();
   const PreferenceEntries keptPreferences = PreferenceDatabase(keptSave / "preferences.db").ReadAll();
 
-  const std::vector<std::filesystem::path> files = FilesToSpoil();
-  for (const std::filesystem::path& file : files) {
+  const std::vector<fs::path> files = FilesToSpoil();
+  for (const fs::path& file : files) {
     SCOPED_TRACE(file);
     RestoreSave(config.dataDir);
-    Inflict(config.dataDir / file);
+    SpoilFile(config.dataDir / file, GetParam());
     {
-      const HeldToFileModes held;
+      const Testing::HeldToFileModes held;
       Relaunch();
       Play("start");  // which answers the consent form again where its answers are lost
       const Json state = State();

@@ -26,6 +26,12 @@ void PlayedSaveTest::PlayAndKeepSave() {
   std::filesystem::copy(config.dataDir, keptSave, std::filesystem::copy_options::recursive);
 }
 
+void PlayedSaveTest::GoShopping() {
+  Play("start");
+  CurrencyController::Instance()->Gain(nextAscendCost / 100);
+  Play("autoplay 10");
+}
+
 void PlayedSaveTest::RestoreSave(const std::filesystem::path& dataDir) const {
   remove_all(dataDir);
   std::filesystem::copy(keptSave, dataDir, std::filesystem::copy_options::recursive);

@@ -13,6 +13,8 @@ class PlayedSaveTest : public GameTest {
  protected:
   /// Plays from a fresh install to a little way into the second park, quits with no money, and keeps the data folder.
   void PlayAndKeepSave();
+  /// Plays on in the running game, with money enough to buy a good deal more than the save holds.
+  void GoShopping();
   /// Makes `dataDir` a copy of the kept folder.
   void RestoreSave(const std::filesystem::path& dataDir) const;
   /// The kept folder's files, relative to it, in order of name.
