@@ -82,9 +82,9 @@ PreferenceDatabase::PreferenceDatabase(std::filesystem::path file)
   Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
 }
 
-std::filesystem::path PreferenceDatabase::MoveAside(const std::filesystem::path& file) {
-  std::string aside = file.string() + ".damaged";
-  for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+std::filesystem::path PreferenceDatabase::MoveAside(const std::filesystem::path& file, std::string_view why) {
+  std::string aside = fmt::format("{}.{}", file.string(), why);
+  for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.{}-{}", file.string(), why, copy);
 
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
     const std::string from = file.string() + suffix;
@@ -132,6 +132,13 @@ int PreferenceDatabase::UserVersionOf(std::string_view bytes) {
   std::uint32_t version = 0;
   for (std::size_t i = 0; i < 4; ++i) version = version << 8 | static_cast<unsigned char>(bytes[kUserVersionAt + i]);
   return static_cast<int>(version);
+}
+
+void PreferenceDatabase::SetUserVersionOf(std::string& bytes, int version) {
+  if (!bytes.starts_with(kHeaderStart) || bytes.size() < kUserVersionAt + 4) return;
+  for (std::size_t i = 0; i < 4; ++i) {
+    bytes[kUserVersionAt + i] = static_cast<char>(static_cast<std::uint32_t>(version) >> (8 * (3 - i)) & 0xFF);
+  }
 }
 
 int PreferenceDatabase::UserVersion() const {

@@ -32,8 +32,9 @@ class PreferenceDatabase {
   /// Opens and checks the file, creating an owner-only one where there is none.
   explicit PreferenceDatabase(std::filesystem::path file);
 
-  /// Renames a damaged database and its journal to a name that is still free, and answers that name.
-  static std::filesystem::path MoveAside(const std::filesystem::path& file);
+  /// Renames a database that cannot be used, and its journal, to a name that is still free and says why, such as
+  /// "preferences.db.damaged-2", and answers that name.
+  static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why = "damaged");
 
   [[nodiscard]] PreferenceEntries ReadAll();
   /// Writes all of the changes or none.
@@ -43,6 +44,8 @@ class PreferenceDatabase {
 
   /// A number kept in the file's header, beside the table: 0 in a new database.
   [[nodiscard]] static int UserVersionOf(std::string_view bytes);
+  /// Changes that number in the bytes of a database file, which then hold the same database.
+  static void SetUserVersionOf(std::string& bytes, int version);
   [[nodiscard]] int UserVersion() const;
   void SetUserVersion(int version);
 

@@ -26,6 +26,17 @@ std::optional<std::string> WhyUnreadable(const std::filesystem::path& file) {
   }
 }
 
+/// What the spare's header says that it holds. One that cannot be read says nothing yet: it is seen to once the
+/// database has shown whether it needs it.
+SpareRole RoleOnDisk(const std::filesystem::path& spare) {
+  try {
+    const std::optional<std::string> bytes = Files::Read(spare);
+    return bytes ? static_cast<SpareRole>(PreferenceDatabase::UserVersionOf(*bytes)) : SpareRole::Copy;
+  } catch (const IoError&) {
+    return SpareRole::Copy;
+  }
+}
+
 }  // namespace
 
 Preferences& Preferences::Instance() { return Slot<Preferences>(); }
@@ -36,16 +47,8 @@ Preferences::Preferences()
       _stagingFolder(DataFolder::Instance().StagingPath()) {
   if (const auto unreadable = WhyUnreadable(_file)) {
     KeepInSpare(*unreadable);
-  } else if (TakeBackFromSpare()) {
-    Log::Info(fmt::format("{} can be read again, and takes over the preferences kept in {} meanwhile.", _file.string(),
-                          _spareFile.string()));
-  } else if (const auto damage = TryLoad()) {
-    if (RestoreFromSpare()) {
-      Log::Error(fmt::format("{} The preferences are restored from {}.", *damage, _spareFile.string()));
-    } else {
-      Log::Error(fmt::format("{} There is no sound spare, so the preferences start empty.", *damage));
-      Load();
-    }
+  } else if (const SpareRole role = RoleOnDisk(_spareFile); role != SpareRole::Newer || !TakeBackFromSpare()) {
+    LoadOrRestore(role == SpareRole::StartedApart);
   }
   Runtime::Current().flushPreferences.Add(this, &Preferences::Flush);
 }
@@ -59,37 +62,76 @@ void Preferences::Load() {
 
 /// The player's file is left for them to mend. Until then the spare, which every save brings up to date, is the store.
 void Preferences::KeepInSpare(const std::string& why) {
-  Log::Error(
-      fmt::format("{}. It is left as it is, and the preferences are kept in {} meanwhile.", why, _spareFile.string()));
-  std::error_code ignored;
-  const bool hasSpare = exists(_spareFile, ignored);
+  KeepAsideUnreadableSpare(why + ".");
   _file = std::exchange(_spareFile, {});
   const auto damage = TryLoad();
-  if (damage) Log::Error(fmt::format("{} The preferences start empty.", *damage));
   if (!_database) Load();
 
+  // A spare that opens with no entries knows nothing of the park, and what is played in it must not take the place of
+  // what the database holds.
+  const bool knowsNothing = _entries.empty();
+  Log::Error(
+      fmt::format("{}. It is left as it is, and the preferences are kept in {} meanwhile{}.", why, _file.string(),
+                  knowsNothing && !damage ? ", where they start empty and give way to it once it can be read" : ""));
+  if (damage) Log::Error(fmt::format("{} The preferences start empty.", *damage));
   if (_database->UserVersion() == static_cast<int>(SpareRole::Copy)) {
-    _database->SetUserVersion(static_cast<int>(hasSpare && !damage ? SpareRole::Newer : SpareRole::StartedApart));
+    _spareRoleToMark = static_cast<int>(knowsNothing ? SpareRole::StartedApart : SpareRole::Newer);
   }
 }
 
-/// Once the database can be read again, it is older than the spare that stood in for it.
+/// Once the database can be read again, it is older than the spare that stood in for it. It takes all of the spare
+/// over, or nothing, and the spare stops standing in only once the database holds what it held.
 bool Preferences::TakeBackFromSpare() {
-  std::optional<std::string> spare;
   try {
-    spare = Files::Read(_spareFile);
-    if (!spare || PreferenceDatabase::UserVersionOf(*spare) != static_cast<int>(SpareRole::Newer)) return false;
     (void)PreferenceDatabase(_spareFile);  // which also ends a transaction that a crash left half done
-    spare = Files::Read(_spareFile);
-  } catch (const IoError&) {
-    return false;  // the database is all there is, and the start goes on as without a spare
+  } catch (const DamagedDatabaseError& error) {
+    Log::Error(fmt::format("{}. It held what was played while {} could not be read, and is kept as {}.", error.what(),
+                           _file.string(), PreferenceDatabase::MoveAside(_spareFile).string()));
+    return false;
   }
-  Files::Delete(_file.string() + "-journal");
-  Files::WriteAtomically(_file, *spare, _stagingFolder);
+  std::string spare = Files::Read(_spareFile).value();
+  PreferenceDatabase::SetUserVersionOf(spare, static_cast<int>(SpareRole::Copy));
+  try {
+    Files::WriteAtomically(_file, spare, _stagingFolder);
+  } catch (const IoError& error) {
+    KeepInSpareUntilThereIsRoom(error);
+    Load();
+    return true;
+  }
+  Files::Delete(_file.string() + "-journal");  // which belonged to the database that is replaced
   Load();
-  _database->SetUserVersion(static_cast<int>(SpareRole::Copy));
-  Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
+  Log::Info(fmt::format("{} can be read again, and takes over the preferences kept in {} meanwhile.", _file.string(),
+                        _spareFile.string()));
+  try {
+    Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
+  } catch (const IoError&) {
+    Files::Delete(_spareFile);  // the database holds all of it now, and it must not take over a second time
+  }
   return true;
+}
+
+/// The park that was begun in the spare while the database could not be read gives way to the one in the database.
+/// The database holds none of what was played in it, which is kept for the player.
+void Preferences::KeepAsideWhatWasPlayedApart() {
+  Log::Warning(fmt::format("{} can be read again, and takes over from {}, which began without it and is kept as {}.",
+                           _file.string(), _spareFile.string(),
+                           PreferenceDatabase::MoveAside(_spareFile, "played-apart").string()));
+}
+
+void Preferences::LoadOrRestore(bool spareBeganApart) {
+  const std::string spare = _spareFile.string();  // which is the store from here on where there is no room to copy it
+  const auto damage = TryLoad();
+  KeepAsideUnreadableSpare(damage);
+  if (!damage) {
+    if (spareBeganApart) KeepAsideWhatWasPlayedApart();
+    return;
+  }
+  if (RestoreFromSpare()) {
+    Log::Error(fmt::format("{} The preferences are restored from {}.", *damage, spare));
+  } else {
+    Log::Error(fmt::format("{} There is no sound spare, so the preferences start empty.", *damage));
+    Load();
+  }
 }
 
 std::optional<std::string> Preferences::TryLoad() {
@@ -107,15 +149,37 @@ std::optional<std::string> Preferences::TryLoad() {
   }
 }
 
-bool Preferences::RestoreFromSpare() {
-  if (const auto unreadable = WhyUnreadable(_spareFile)) {
-    Log::Error(fmt::format("{}. It is left as it is.", *unreadable));
-    return false;
+/// A spare that cannot be read may hold more than the database, and so it is kept for the player to mend, and a new
+/// one is made. Where the database holds nothing that can be used, the game does not start without it. A folder holds
+/// nothing.
+void Preferences::KeepAsideUnreadableSpare(const std::optional<std::string>& databaseTrouble) {
+  const auto unreadable = WhyUnreadable(_spareFile);
+  if (!unreadable) return;
+  std::error_code ignored;
+  if (databaseTrouble && !is_directory(_spareFile, ignored)) {
+    throw IoError(fmt::format("{} {}, and it may hold all that is saved: the game can start once it can be read.",
+                              *databaseTrouble, *unreadable));
   }
+  Log::Error(fmt::format("{}. It is kept as {}, and a new spare is made.", *unreadable,
+                         PreferenceDatabase::MoveAside(_spareFile, "unreadable").string()));
+}
+
+bool Preferences::RestoreFromSpare() {
   const std::optional<std::string> spare = Files::Read(_spareFile);
   if (!spare) return false;
-  Files::WriteAtomically(_file, *spare, _stagingFolder);
+  try {
+    Files::WriteAtomically(_file, *spare, _stagingFolder);
+  } catch (const IoError& error) {
+    KeepInSpareUntilThereIsRoom(error);
+  }
   return !TryLoad();
+}
+
+/// Where the database cannot be written, as on a full disk, the spare goes on as the store, and a later start tries
+/// again.
+void Preferences::KeepInSpareUntilThereIsRoom(const IoError& error) {
+  Log::Error(fmt::format("{}. The preferences are kept in {} until it can be.", error.what(), _spareFile.string()));
+  _file = std::exchange(_spareFile, {});
 }
 
 template <class T>
@@ -212,6 +276,10 @@ void Preferences::WriteSealed() {
   if (changes.empty()) return;
 
   try {
+    if (_spareRoleToMark) {
+      _database->SetUserVersion(*_spareRoleToMark);
+      _spareRoleToMark.reset();
+    }
     _database->Write(changes);
     if (!_spareFile.empty()) Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
     _isFailing = false;

@@ -24,8 +24,9 @@ class Preferences final : public Owner {
 
   /// Loads the database. A damaged one is moved aside, with an error in the log, and the spare takes its place; without
   /// a sound spare the store starts empty. One that cannot be read is logged and left as it is, and the spare is the
-  /// store until it is mended, when the database takes over what the spare holds. Throws `IoError` when the file can be
-  /// read but not used, as when it is read-only.
+  /// store until it is mended, when the database takes over what the spare holds, unless the spare knew nothing of it.
+  /// A spare that cannot be read is moved aside, with an error. Throws `IoError` when the file can be read but not
+  /// used, as when it is read-only, and when the spare cannot be read and may hold all that is saved.
   Preferences();
   ~Preferences() override;
 
@@ -52,9 +53,14 @@ class Preferences final : public Owner {
   void Load();
   /// Answers what is wrong with the file, if anything is.
   [[nodiscard]] std::optional<std::string> TryLoad();
+  void LoadOrRestore(bool spareBeganApart);
   [[nodiscard]] bool RestoreFromSpare();
   void KeepInSpare(const std::string& why);
   [[nodiscard]] bool TakeBackFromSpare();
+  void KeepAsideWhatWasPlayedApart();
+  /// Throws where the database has the trouble that is given and the spare may hold what it lacks.
+  void KeepAsideUnreadableSpare(const std::optional<std::string>& databaseTrouble);
+  void KeepInSpareUntilThereIsRoom(const IoError& error);
   template <class T>
   [[nodiscard]] std::optional<T> Find(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);
@@ -69,6 +75,7 @@ class Preferences final : public Owner {
 
   std::mutex _diskMutex;  // held for a whole write, and taken before `_mutex`
   std::unique_ptr<PreferenceDatabase> _database;
+  std::optional<int> _spareRoleToMark;  // with the first save, which a full disk may hold back
   bool _isFailing = false;
 
   mutable std::mutex _mutex;

@@ -2,6 +2,7 @@
 
 #include "engine/core/worker_pool.h"
 #include "engine/data/text.h"
+#include "engine/io/files.h"
 #include "support/e2e/played_save_test.h"
 #include "support/engine/child_process.h"
 #include "support/engine/disk_faults.h"
@@ -57,6 +58,45 @@ TEST_F(BadDisk, WhatWasBoughtWhileItWasFullIsSavedAsSoonAsThereIsRoom) {
   Relaunch();
   Play("until Park");
   EXPECT_EQ(State()["levels"], bought["levels"]);
+}
+
+TEST_F(BadDisk, WhileTheSpareStandsInAFullDiskPlaysOnAndTheDatabaseTakesBackWhatWasPlayedOnceThereIsRoom) {
+  namespace fs = std::filesystem;
+  const fs::path database = config.dataDir / "preferences.db";
+  // Plays on the disk as it is, and answers what the park then holds.
+  const auto play = [&](bool isFull, bool goesShopping) {
+    std::optional<Testing::FullDisk> full;
+    if (isFull) full.emplace(0);
+    const Testing::HeldToFileModes held;
+    Relaunch();
+    if (goesShopping) GoShopping();
+    Play("until Park");
+    const Json state = State();
+    Quit();
+    return state;
+  };
+
+  fs::permissions(database, fs::perms::none);
+  (void)play(true, true);
+  ExpectTheFailureReported();
+  const Json played = play(false, true);
+  (void)log.TakeErrors();
+
+  fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write);
+  ExpectNoLevelLost(played, play(true, false));
+  ExpectTheFailureReported();
+  ExpectNoLevelLost(played, play(false, false));
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+  // So too where the spare is to be copied over a damaged database.
+  Files::WriteAtomically(database, std::string(fs::file_size(database), 'n'));
+  for (const bool isFull : {true, false}) {
+    ExpectNoLevelLost(played, play(isFull, false));
+    ExpectTheFailureReported();
+  }
+  fs::remove(config.dataDir / "preferences.db.spare");
+  ExpectNoLevelLost(played, play(false, false));
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(BadDisk, AReadOnlySaveStopsTheGameWithOneClearLine) {

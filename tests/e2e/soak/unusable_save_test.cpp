@@ -79,5 +79,68 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
 INSTANTIATE_TEST_SUITE_P(, UnusableSave, testing::Values(Spoil::Folder, Spoil::Unreadable),
                          testing::PrintToStringParamName());
 
+class UnusablePreferences : public Testing::PlayedSaveTest {
+ protected:
+  /// Gives every file its modes back, wherever the game has kept it. A folder stays a folder.
+  void MendModes() const {
+    for (const auto& entry : fs::recursive_directory_iterator(config.dataDir)) {
+      if (entry.is_regular_file()) fs::permissions(entry, fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
+
+  [[nodiscard]] static int LevelsIn(const Json& state) {
+    int levels = 0;
+    for (const auto& [id, level] : state["levels"].Members()) levels += level.AsInt();
+    return levels;
+  }
+};
+
+/// The preferences hold the whole park, and their spare stands in for them. Whatever becomes of the two, a start goes
+/// on with the more that either holds, or refuses until what it needs can be read; and once their modes are mended,
+/// neither the park nor what was played meanwhile is lost.
+TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
+  PlayAndKeepSave();
+  constexpr std::array kSpoils{Spoil::None,  Spoil::Missing,    Spoil::Emptied,
+                               Spoil::Noise, Spoil::Unreadable, Spoil::Folder};
+  const auto holdsThePark = [](Spoil spoil) { return spoil == Spoil::None || spoil == Spoil::Unreadable; };
+
+  for (const Spoil database : kSpoils) {
+    for (const Spoil spare : kSpoils) {
+      SCOPED_TRACE(fmt::format("database {}, spare {}", EnumName(database), EnumName(spare)));
+      RestoreSave(config.dataDir);
+      SpoilFile(config.dataDir / "preferences.db", database);
+      SpoilFile(config.dataDir / "preferences.db.spare", spare);
+      // Only where the spare may hold all that is saved, and the database holds nothing that can be used yet.
+      const bool mayRefuse = spare == Spoil::Unreadable && database != Spoil::None;
+
+      Json meanwhile = keptState;
+      {
+        const Testing::HeldToFileModes held;
+        try {
+          Relaunch();
+          GoShopping();
+          meanwhile = State();
+          Quit();
+        } catch (const IoError& error) {
+          EXPECT_TRUE(mayRefuse) << error.what();
+          EXPECT_THAT(error.what(), testing::HasSubstr("preferences.db.spare"));
+        }
+      }
+      MendModes();
+      Relaunch();
+      Play("until Park");
+      const Json state = State();
+      const bool keptHasMore =
+          (holdsThePark(database) || holdsThePark(spare)) && LevelsIn(keptState) > LevelsIn(meanwhile);
+      const Json& least = keptHasMore ? keptState : meanwhile;
+      ExpectNoLevelLost(least, state);
+      EXPECT_GE(MoneyIn(state), MoneyIn(least));
+      Quit();
+      (void)log.TakeErrors();
+      EXPECT_THAT(log.Messages(LogType::Exception), testing::IsEmpty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Vantoly

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/io/data_folder.h"
@@ -168,12 +169,41 @@ TEST_F(PreferencesThreads, WhatWasPlayedWhileTheDatabaseCouldNotBeReadOutlastsIt
     Start();
     EXPECT_EQ(Prefs().GetInt("kept"), 1) << hasSpare;
     EXPECT_EQ(Prefs().GetInt("played"), hasSpare ? 2 : 0) << hasSpare;  // a spare begun empty knows too little
+    if (!hasSpare) {
+      const PreferenceEntries apart =
+          PreferenceDatabase(config.dataDir / "preferences.db.spare.played-apart").ReadAll();
+      EXPECT_EQ(apart, (PreferenceEntries{{"played", 2}})) << "which is kept";
+    }
     Quit();
     ExecuteOnDisk("UPDATE preferences SET value = 7 WHERE key = 'kept'");
     Start();
     EXPECT_EQ(Prefs().GetInt("kept"), 7) << "the spare has stopped standing in";
     Prefs().DeleteAll();
   }
+}
+
+TEST_F(PreferencesThreads, ASpareThatHoldsWhatWasPlayedMeanwhileIsKeptAsideWhenItIsDamaged) {
+  const fs::path asItWas = config.dataDir / "as it was";
+  const fs::path spare = config.dataDir / "preferences.db.spare";
+  Prefs().SetInt("kept", 1);
+  Quit();
+  fs::rename(File(), asItWas);
+  fs::create_directory(File());
+  Start();
+  Prefs().SetString("played", std::string(10'000, 'p'));
+  Quit();
+  fs::remove(File());
+  fs::rename(asItWas, File());
+  fs::resize_file(spare, fs::file_size(spare) - 1);
+  const std::optional<std::string> damaged = Files::Read(spare);
+  (void)log.TakeErrors();
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("kept"), 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(fmt::format("kept as {}.damaged", spare.string()))));
+  Prefs().SetInt("later", 1);
+  Quit();
+  EXPECT_EQ(Files::Read(config.dataDir / "preferences.db.spare.damaged"), damaged);
 }
 
 TEST_F(PreferencesThreads, TakesWritesFromAnotherThreadWhileSaving) {
