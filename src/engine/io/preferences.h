@@ -24,8 +24,9 @@ class Preferences final : public Owner {
 
   /// Loads the database. A damaged one is moved aside, with an error in the log, and the spare takes its place; without
   /// a sound spare the store starts empty. One that cannot be read is logged and left as it is, and the spare is the
-  /// store until it is mended, when the database takes over what the spare holds, unless the spare knew nothing of it.
-  /// A spare that cannot be read is moved aside, with an error. Throws `IoError` when the file can be read but not
+  /// store until it is mended, when the database takes over what the spare holds; a spare that began with nothing is
+  /// moved aside instead. A spare that cannot be read is moved aside too, with an error. A full disk keeps the spare as
+  /// the store until a later start can copy it. Throws `IoError` when the file can be read but not
   /// used, as when it is read-only, and when the spare cannot be read and may hold all that is saved.
   Preferences();
   ~Preferences() override;
