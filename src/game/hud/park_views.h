@@ -72,6 +72,8 @@ struct HudView {
 /// The park's earnings on a panel that hides the HUD's own.
 struct EarningsView {
   Ref<Label> text;
+  /// What the figure is counted by: a minute, or a ticket.
+  Ref<Label> unit;
   Ref<SceneObject> moneyFx;
 };
 

@@ -131,9 +131,10 @@ void UiController::TicketCostChange(const Money& cost) {
   _views->hud.textDebugTicketCost->SetText(ShortString(cost));
 
   _earnings = PerMinute(cost);
-  for (const Ref<Label>& label :
-       {_views->hud.textEarnings, _views->upgradEnclos.earnings.text, _views->upgradCenter.earnings.text}) {
-    label->SetText(ShortString(_earnings));
+  _views->hud.textEarnings->SetText(ShortString(_earnings));
+  for (const EarningsView* view : {&_views->upgradEnclos.earnings, &_views->upgradCenter.earnings}) {
+    view->text->SetText(ShortString(Takings(cost)));
+    view->unit->SetText(TakingsUnit());
   }
 }
 
@@ -145,6 +146,13 @@ Money UiController::PerMinute(const Money& perVisitor) const {
   constexpr int kHundredths = 100;  // of a visitor: six seats every 14 s make 25.71 a minute, not 25
   return perVisitor * std::lround(_nbPersonne * kHundredths) / kHundredths;
 }
+
+// Until the first lane opens a minute earns nothing, whatever the animals are worth; a ticket shows what they add.
+Money UiController::Takings(const Money& perVisitor) const {
+  return _nbPersonne == 0 ? perVisitor : PerMinute(perVisitor);
+}
+
+const char* UiController::TakingsUnit() const { return _nbPersonne == 0 ? "/ticket" : "/min"; }
 
 void UiController::UpdateFillAmountEntries(const EntryLane& lane) {
   const LaneGauge& gauge = _views->hud.fillAmountEntries.at(lane.laneID);

@@ -93,6 +93,10 @@ class UiController final : public Component {
   void CountThroughput();
   /// What that much a visitor comes to in a minute.
   [[nodiscard]] Money PerMinute(const Money& perVisitor) const;
+  /// What that much a visitor brings, as the panels show it beside an animal's: in a minute, or in a ticket while
+  /// nobody can enter; and the unit that says which.
+  [[nodiscard]] Money Takings(const Money& perVisitor) const;
+  [[nodiscard]] const char* TakingsUnit() const;
   Routine ShowCelebrationBadge();
 
   void FillEnclosureList();

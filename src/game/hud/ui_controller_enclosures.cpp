@@ -139,8 +139,9 @@ void UiController::UpdateEnclos(const IdleFeature& feature, int index) {
   row.TextName->SetText(feature.IsLocked() ? "???" : _views->enclosVisuDatas.at(index).Name);
   if (feature.IsLocked()) return;
 
-  const Money share = feature.GetCurrentLevelData<Money>("ticketPriceIncrease");
-  row.TextCurrentBonus->SetText(ShortString(PerMinute(share * _park.ascend->GetTrueCurrentMultiplier())) + "/min");
+  const Money share =
+      feature.GetCurrentLevelData<Money>("ticketPriceIncrease") * _park.ascend->GetTrueCurrentMultiplier();
+  row.TextCurrentBonus->SetText(ShortString(Takings(share)) + TakingsUnit());
   if (isInList) return;
 
   const int level = feature.CurrentLevelIndex();

@@ -156,6 +156,28 @@ TEST_F(Tutorial, ItsHandHidesNoTextAndStaysOnTheScreenOnAnyPhone) {
   }
 }
 
+TEST_F(Tutorial, EachLevelOfTheFirstAnimalShowsTheDearerTicketWhileNoLaneIsOpen) {
+  SaveFreshInstall();
+  OpenPark();
+  FollowUntil([] { return CanTap("UpgradeEnclosure"); });
+  const IdleFeature& animal = Feature(StaticStrings::CategoryAnimals, 0);
+  ASSERT_EQ(animal.CurrentLevelIndex(), 0);
+  ASSERT_TRUE(Feature(StaticStrings::CategoryLanes, 0).IsLocked());
+
+  double before = 0;
+  for (int level = 0; level <= 10; ++level) {
+    if (level > 0) TapWidget("UpgradeEnclosure");
+    ASSERT_EQ(animal.CurrentLevelIndex(), level);
+    // The only animal makes the whole ticket, which is what each visitor will pay.
+    const std::string ticket = ShortString(Ticket());
+    EXPECT_THAT(TextsOf("Income"), ElementsAre("This animal earns", ticket + "/ticket")) << level;
+    EXPECT_THAT(TextsOf("Stage"), testing::IsSupersetOf({std::string("Your park"), ticket, std::string("/ticket")}))
+        << level;
+    EXPECT_GT(std::stod(TextsOf("Income").back()), before) << level;
+    before = std::stod(TextsOf("Income").back());
+  }
+}
+
 TEST_F(Tutorial, AStepAskedForDuringAWaitRunsAfterIt) {
   SaveFreshInstall();
   OpenPark();

@@ -106,7 +106,7 @@ Element<UiImage> AddEarningsPill(const Node& parent, EarningsView& view, const s
   if (owner) AddHeading(pill, "Owner", *owner, kCaptionSize);
   const auto amount = AddRow(pill, "Amount", 1);
   view.text = AddHeading(amount, "Value", "", 22);
-  AddHeading(amount, "Unit", "/min", kCaptionSize);
+  view.unit = AddHeading(amount, "Unit", "/min", kCaptionSize);
   return pill;
 }
 
