@@ -23,6 +23,35 @@ class Hud : public Testing::HudTest {
   }
   static IdleFeature& Animal(int index) { return Feature(StaticStrings::CategoryAnimals, index); }
   static bool HintsAt(std::string_view button) { return Named(button).Children().back()->IsActiveSelf(); }
+  /// How many pixels of the animal on the stage of the enclosure panel lie under something else that the stage shows.
+  static int CoveredPixelsOfTheAnimal() {
+    SceneObject& stage = Shown("Stage");
+    SceneObject& animal = *stage.Find("Animal");
+    std::vector<SceneObject*> over;
+    for (const char* name : {"Earnings", "Rare"}) {
+      if (SceneObject* object = stage.Find(name); object->IsActiveInHierarchy()) over.push_back(object);
+    }
+    const auto showOver = [&](bool show) {
+      for (SceneObject* object : over) object->SetActive(show);
+    };
+    const Image all = GetDisplay().Screenshot();
+    showOver(false);
+    const Image bare = GetDisplay().Screenshot();
+    animal.SetActive(false);
+    const Image empty = GetDisplay().Screenshot();
+    animal.SetActive(true);
+    showOver(true);
+
+    int animalPixels = 0;
+    int covered = 0;
+    for (size_t i = 0; i < all.Pixels().size(); ++i) {
+      const bool isAnimal = bare.Pixels()[i] != empty.Pixels()[i];
+      animalPixels += isAnimal;
+      covered += isAnimal && all.Pixels()[i] != bare.Pixels()[i];
+    }
+    EXPECT_GT(animalPixels, 1000) << "no animal to be seen";
+    return covered;
+  }
 };
 
 TEST_F(Hud, EveryPanelHoldsUiModeUntilItIsClosed) {
@@ -146,6 +175,20 @@ TEST_F(Hud, BesideAnAnimalsEarningsTheParksSayWhoseTheyAre) {
   TapWidget("ShowAnimal0");
   EXPECT_THAT(TextsOf("Stage"), IsSupersetOf({std::string("Your park"), park}));
   EXPECT_THAT(TextsOf("Income"), Not(Contains(park + "/min")));
+}
+
+TEST_F(Hud, TheEarningsAndTheRareBadgeLeaveTheAnimalInViewOnAnyScreen) {
+  constexpr glm::ivec2 kSizes[] = {{360, 500}, {540, 960}, {1080, 1920}, {1400, 500}};
+  OpenStillPark();
+  for (const glm::ivec2& size : kSizes) {
+    platform.screen = ScreenFacts::OfSize(size);
+    for (const int enclosure : {0, 5}) {  // one that is bought, and a rare one that shows its silhouette
+      Ui().OpenEnclosInterface(enclosure);
+      RunSeconds(0.6);
+      EXPECT_EQ(CoveredPixelsOfTheAnimal(), 0) << "animal " << enclosure << " at " << size.x << "x" << size.y;
+      Ui().HidePanels();
+    }
+  }
 }
 
 TEST_F(Hud, ACelebrationEndsByItselfOrByItsButtonAndGivesTheParkBack) {

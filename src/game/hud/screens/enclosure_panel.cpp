@@ -11,6 +11,8 @@ using namespace Theme;
 namespace {
 
 constexpr float kStageRadius = 22;
+/// The band along the stage's top that the earnings and the rare badge take, which the animal keeps clear of.
+constexpr float kStageTopBand = 54;
 
 /// An arrow that slides the animal off the stage and its neighbour on.
 void AddPager(const Node& stage, SceneObject& animal, UpgradePanelEvent& events, bool isNext) {
@@ -38,8 +40,9 @@ void AddStage(const Sheet& sheet, EnclosureView& view) {
       AddBox(stage, "Gradient", {.radius = kStageRadius, .top = kWhite.WithAlpha(0), .bottom = kWhite}).Stretch();
   view.backgroundEnclosImg = AddPicture(stage, "Scenery").Size(kSheetContentWidth, 200).Pin(kBottom);
 
-  const auto animal = AddNode(stage, "Animal").Size(300, 270).Pin(kCenter);
-  AddPortraits(animal, view.row, {0, 0, 34, 6});
+  // However short the screen makes the stage, the animal stands below the band.
+  const auto animal = AddNode(stage, "Animal").Stretch({88, 88, 0, 0});
+  AddPortraits(animal, view.row, {0, 0, kStageTopBand, 4});
   view.row.FxSplash = AddSparkles(animal, 130);
 
   const auto rare = AddBox(stage, "Rare", RaisedBox(Tone::Purple, 14)).Row(4, {8, 12, 0, 4}).Height(42);
