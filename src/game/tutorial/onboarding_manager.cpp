@@ -95,7 +95,7 @@ void OnboardingManager::FinishStep(const TutorialStep& step) {
   const bool awaitsNextButton = step.text && !step.spot;
   if (!awaitsNextButton) _overlay->SetBackground(TutorialBackground::Hidden);
   if (step.topUp) _gameController->GetEnoughMoneyIndex(*step.topUp);
-  if (step.text) _overlay->ShowGuide(*step.text, awaitsNextButton);
+  if (step.text) _overlay->ShowGuide(*step.text, awaitsNextButton, step.overPanel);
   if (step.spot) _overlay->Spot(*step.spot);
   if (step.hand) _overlay->PointAt(*step.hand);
   if (step.awaitsCelebration) GoOnUnlessCelebrating();

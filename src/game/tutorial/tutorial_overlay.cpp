@@ -31,6 +31,11 @@ constexpr std::array kTexts = {
 };
 
 constexpr float kDimmedAlpha = 0.635f;
+constexpr float kGuideWidth = 508;
+/// Centres her on the narrowest screen.
+constexpr float kGuideMargin = (kReferenceSize.x - kGuideWidth) / 2;
+constexpr Insets kBubblePadding{28, 28, 34, 28};
+constexpr Vec2 kSeatedKeeperSize{128, 155};
 constexpr float kParkSpotSize = 270;
 constexpr float kButtonSpotSize = 150;
 /// Further than any screen reaches.
@@ -47,6 +52,8 @@ Spotlight& AddSpotlight(const Node& parent, const std::string& name) {
   }
   return spotlight;
 }
+
+Element<UiImage> AddKeeper(const Node& parent) { return AddPicture(parent, "Keeper", FindSprite("icons/guide.svg")); }
 
 /// A hand that keeps tapping at the middle of `parent`, turned anticlockwise from pointing up. Answers what turns it.
 Element<> AddTappingHand(const Node& parent, float degrees) {
@@ -128,11 +135,16 @@ void TutorialOverlay::BuildHand() {
 }
 
 void TutorialOverlay::BuildGuide(OnboardingManager& manager) {
-  const auto guide = AddColumn(AddSafeArea(*this), "Guide", 0).Width(508).Pin(kBottom, 0, 18).Hidden();
+  // In the corner she stands beside what she explains, which is in the middle of a wide screen.
+  const auto guide =
+      AddColumn(AddSafeArea(*this), "Guide", 0).Width(kGuideWidth).Pin(kBottomLeft, kGuideMargin, 18).Hidden();
   _guideObject = guide;
-  const auto keeper = AddPicture(guide, "Keeper", FindSprite("icons/guide.svg")).Size(190, 230).Pin(kTopLeft, 14, 204);
+  const auto keeper = AddKeeper(guide).Size(190, 230).Pin(kTopLeft, 14, 204);
+  _standingKeeper = keeper;
 
-  const auto bubble = AddPanel(guide, "Bubble").Column(kGap, {28, 28, 34, 28}).BlockTouches(false);
+  const auto bubble = AddPanel(guide, "Bubble").Column(kGap, kBubblePadding).BlockTouches(false);
+  _bubble = bubble.Object().Get<LayoutGroup>();
+  _seatedKeeper = AddKeeper(bubble).Size(kSeatedKeeperSize.x, kSeatedKeeperSize.y).Pin(kBottomLeft, 18, 16).Hidden();
   AddRibbon(bubble, "GuideName", "Juno", Tone::Green).Size(130, 52).CenterOn(kTopLeft, 275, 0);
   _textObject = AddParagraph(bubble, "TutorialText", "", 23).AlignLeft();
   const auto buttons = AddRow(bubble, "Buttons").AlignRight();
@@ -155,8 +167,12 @@ void TutorialOverlay::SetBackground(TutorialBackground background) {
   _backgroundObject->SetColor(kNight.WithAlpha(background == TutorialBackground::Dimmed ? kDimmedAlpha : 0));
 }
 
-void TutorialOverlay::ShowGuide(int text, bool withNextButton) {
+void TutorialOverlay::ShowGuide(int text, bool withNextButton, bool overPanel) {
   SetText(text);
+  // Over a panel, which fills the width of a phone, she sits in her bubble rather than hide the panel's words.
+  _standingKeeper->SetActive(!overPanel);
+  _seatedKeeper->SetActive(overPanel);
+  _bubble->EditSettings().padding.left = kBubblePadding.left + (overPanel ? kSeatedKeeperSize.x + kGap : 0);
   _buttonNextStep->SetActive(withNextButton);
   _guideObject->SetActive(true);
 }

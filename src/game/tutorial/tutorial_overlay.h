@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/visuals/label.h"
 #include "game/hud/park_ui.h"
 #include "game/tutorial/spotlight.h"
@@ -24,7 +25,7 @@ class TutorialOverlay final : public Component {
   void Build(UiController& uiController, OnboardingManager& manager, const Targets& targets);
 
   void SetBackground(TutorialBackground background);
-  void ShowGuide(int text, bool withNextButton);
+  void ShowGuide(int text, bool withNextButton, bool overPanel = false);
   void HideGuide();
   void SetText(int index);
 
@@ -44,6 +45,9 @@ class TutorialOverlay final : public Component {
   Ref<UiController> _uiController;
   Ref<UiImage> _backgroundObject;
   Ref<SceneObject> _guideObject;
+  Ref<SceneObject> _standingKeeper;
+  Ref<SceneObject> _seatedKeeper;
+  Ref<LayoutGroup> _bubble;
   Ref<Label> _textObject;
   Ref<SceneObject> _buttonNextStep;
   Ref<Spotlight> _spotlightObject;

@@ -36,11 +36,11 @@ constexpr TutorialStep kSteps[] = {
 
     // The first park is full
     {.number = 30, .whileWaiting = Dimmed, .spot = AscendButton},
-    {.number = 31, .whileWaiting = Dimmed, .text = 7},
+    {.number = 31, .whileWaiting = Dimmed, .text = 7, .overPanel = true},
     {.number = 32, .whileWaiting = Hidden, .endsAscendTutorial = true},
     // The ascend is affordable
     {.number = 33, .whileWaiting = Dimmed, .spot = AscendButton},
-    {.number = 34, .whileWaiting = Dimmed, .text = 9},
+    {.number = 34, .whileWaiting = Dimmed, .text = 9, .overPanel = true},
     {.number = 35, .whileWaiting = Hidden, .endsAscendTutorial = true},
     // It is done
     {.number = 36, .endsAscendTutorial = true, .closesUi = true},

@@ -36,6 +36,8 @@ struct TutorialStep {
   std::optional<int> topUp;
   /// What the guide says. Without a `spot` she also shows the next button.
   std::optional<int> text;
+  /// She speaks over an open panel.
+  bool overPanel = false;
   std::optional<TutorialSpot> spot;
   std::optional<TutorialButton> hand;
   /// The end of the celebration that has just begun is what leads on.

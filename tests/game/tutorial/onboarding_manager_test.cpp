@@ -1,5 +1,7 @@
 #include "game/tutorial/onboarding_manager.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -49,33 +51,83 @@ class Tutorial : public Testing::HudTest {
     EXPECT_FALSE(Feature(StaticStrings::CategoryLanes, 0).IsLocked());
   }
 
-  /// The pixels that the hand takes on the screen, and how many of them would otherwise show a letter.
-  struct HandPixels {
-    int shown = 0;
-    int overText = 0;
+  /// Which pixels a cover takes on the screen, and which of them would otherwise show a letter.
+  struct Coverage {
+    int width = 0;
+    std::vector<bool> shown;
+    std::vector<bool> overText;
+
+    /// The screen point, from the bottom left, at the middle of pixel `i`.
+    [[nodiscard]] Vec2 PointOf(size_t i) const {
+      const auto height = static_cast<int>(shown.size()) / width;
+      return {static_cast<float>(i % width) + 0.5f,
+              static_cast<float>(height - 1 - static_cast<int>(i) / width) + 0.5f};
+    }
   };
-  /// Photographs the screen with and without the hand, and without the texts too.
-  static HandPixels MeasureHand() {
+  /// Photographs the screen with and without the cover, and without the texts too.
+  static Coverage Cover(const std::vector<Graphic*>& cover) {
     std::vector<Label*> labels;
     for (const ShownGraphic& shown : Slot<UiSystem>().Collect(UiSystem::Purpose::Drawing)) {
       if (auto* label = dynamic_cast<Label*>(shown.graphic)) labels.push_back(label);
     }
-    UiImage& hand = *Shown("Hand").GetInChildren<UiImage>();  // hidden thus, it goes on tapping where it was
-    const Image withHand = GetDisplay().Screenshot();
-    hand.SetEnabled(false);
-    const Image withoutHand = GetDisplay().Screenshot();
-    for (Label* label : labels) label->SetEnabled(false);
+    const auto show = [](const auto& graphics, bool isShown) {
+      for (Graphic* graphic : graphics) graphic->SetEnabled(isShown);
+    };
+    const Image with = GetDisplay().Screenshot();
+    show(cover, false);
+    const Image without = GetDisplay().Screenshot();
+    show(labels, false);
     const Image withoutText = GetDisplay().Screenshot();
-    for (Label* label : labels) label->SetEnabled(true);
-    hand.SetEnabled(true);
+    show(labels, true);
+    show(cover, true);
 
-    HandPixels pixels;
-    for (size_t i = 0; i < withHand.Pixels().size(); ++i) {
-      if (withHand.Pixels()[i] == withoutHand.Pixels()[i]) continue;
-      ++pixels.shown;
-      pixels.overText += withoutHand.Pixels()[i] != withoutText.Pixels()[i];
+    Coverage coverage{.width = with.Width()};
+    for (size_t i = 0; i < with.Pixels().size(); ++i) {
+      coverage.shown.push_back(with.Pixels()[i] != without.Pixels()[i]);
+      coverage.overText.push_back(coverage.shown.back() && without.Pixels()[i] != withoutText.Pixels()[i]);
     }
-    return pixels;
+    return coverage;
+  }
+  static int Count(const std::vector<bool>& pixels) { return static_cast<int>(std::ranges::count(pixels, true)); }
+
+  /// Hidden thus, the hand goes on tapping where it was.
+  static Coverage CoverOfHand() { return Cover({Shown("Hand").GetInChildren<UiImage>()}); }
+
+  /// Wherever she stands, the guide leaves what she explains in sight, and her picture hides no words.
+  static void ExpectGuideClearOf(const std::function<bool(Vec2)>& isExplained, const std::string& where) {
+    SceneObject& guide = Shown("Guide");
+    const Coverage keeper = Cover({Shown("Keeper").Get<UiImage>()});
+    EXPECT_EQ(Count(keeper.overText), 0) << where;
+
+    const Coverage whole = Cover(guide.GetAllInChildren<Graphic>());
+    int overExplained = 0;
+    for (size_t i = 0; i < whole.shown.size(); ++i) overExplained += whole.shown[i] && isExplained(whole.PointOf(i));
+    EXPECT_EQ(overExplained, 0) << where;
+    EXPECT_GT(Count(whole.shown), 0) << where;
+  }
+  /// The spotlight's round window within its rim, or nothing when it is off.
+  static std::function<bool(Vec2)> Lit() {
+    const SceneObject* spotlight = FindShown("Spotlight");
+    if (!spotlight) return [](Vec2) { return false; };
+    const Rect bounds = spotlight->Find("Rim")->Get<UiRect>()->ScreenBounds();
+    return [bounds](Vec2 point) { return glm::distance(point, bounds.Center()) < bounds.Size().x / 2; };
+  }
+  static std::function<bool(Vec2)> Within(std::string_view name) {
+    const Rect bounds = Shown(name).Get<UiRect>()->ScreenBounds();
+    return [bounds](Vec2 point) { return bounds.Contains(point); };
+  }
+
+  /// Measures at each of these sizes of screen, and comes back to the first.
+  void AtEverySize(const std::function<void(const std::string&)>& measure) {
+    constexpr glm::ivec2 kSizes[] = {{360, 800}, {540, 960}, {1080, 1920}, {1400, 500}};
+    const ScreenFacts screen = platform.screen;
+    for (const glm::ivec2& size : kSizes) {
+      platform.screen = ScreenFacts::OfSize(size);
+      RunSeconds(0.5);  // the spotlight settles on the new view
+      measure(fmt::format("{}x{} after step {}", size.x, size.y, StoredStep()));
+    }
+    platform.screen = screen;
+    RunFrames();
   }
 };
 
@@ -140,9 +192,10 @@ TEST_F(Tutorial, ItsHandHidesNoTextAndStaysOnTheScreenOnAnyPhone) {
                   platform.screen = ScreenFacts::OfSize(size);
                   for (int moment = 0; moment < 4; ++moment) {  // through one whole tap
                     RunSeconds(0.2);
-                    const HandPixels hand = MeasureHand();
-                    EXPECT_EQ(hand.overText, 0) << "after step " << StoredStep() << " at " << size.x << "x" << size.y;
-                    shownAtWidth[size.x].push_back(hand.shown);
+                    const Coverage hand = CoverOfHand();
+                    EXPECT_EQ(Count(hand.overText), 0)
+                        << "after step " << StoredStep() << " at " << size.x << "x" << size.y;
+                    shownAtWidth[size.x].push_back(Count(hand.shown));
                   }
                 }
                 platform.screen = screen;
@@ -176,6 +229,28 @@ TEST_F(Tutorial, EachLevelOfTheFirstAnimalShowsTheDearerTicketWhileNoLaneIsOpen)
     EXPECT_GT(std::stod(TextsOf("Income").back()), before) << level;
     before = std::stod(TextsOf("Income").back());
   }
+}
+
+TEST_F(Tutorial, ItsGuideHidesNothingSheExplainsAtAnySize) {
+  SaveFreshInstall();
+  OpenPark();
+  std::set<int> shownAfter;
+  FollowUntil([] { return !IsRunning(); },
+              [&] {
+                RunSeconds(0.6);  // she has come in
+                if (!IsShown("Guide") || !shownAfter.insert(StoredStep()).second) return;
+                AtEverySize([](const std::string& where) { ExpectGuideClearOf(Lit(), where); });
+              });
+  EXPECT_EQ(shownAfter.size(), 6);
+
+  SaveAnimals(6);
+  ReopenPark();
+  RunSeconds(1.5);
+  SetMoney(Feature(StaticStrings::CategoryAscends, 1).GetLevelPrice(0));
+  TapWidget("TutorialNext");
+  TapWidget("TutorialSpotlight");
+  ASSERT_TRUE(IsShown("Guide"));
+  AtEverySize([](const std::string& where) { ExpectGuideClearOf(Within("Town Zoo"), where); });
 }
 
 TEST_F(Tutorial, AStepAskedForDuringAWaitRunsAfterIt) {
