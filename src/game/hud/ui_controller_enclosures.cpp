@@ -133,6 +133,7 @@ void UiController::RefreshEnclosureButtons(const Money& money) {
 }
 
 void UiController::UpdateEnclos(const IdleFeature& feature, int index) {
+  if (IsCelebrating()) return;  // the panels keep the animal's secret until the gift box opens, and go before then
   const bool isInList = _views->upgradCenter.root->IsActiveSelf();
   const UpgradePanel& row = isInList ? _views->upgradCenter.rows.at(index) : _views->upgradEnclos.row;
   UpgradeRows::ShowLock(row, feature);
@@ -150,7 +151,7 @@ void UiController::UpdateEnclos(const IdleFeature& feature, int index) {
 
 void UiController::SetPallier() {
   const EnclosureView& view = _views->upgradEnclos;
-  if (!view.root->IsActiveSelf()) return;
+  if (!view.root->IsActiveSelf() || IsCelebrating()) return;
 
   const IdleFeature& feature = _park.enclos->GetCurrentEnclos();
   const int tier = _park.enclos->GetCurrentEnclosPallier();

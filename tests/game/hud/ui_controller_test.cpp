@@ -1,4 +1,7 @@
 #include "engine/platform/display.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/visuals/label.h"
+#include "engine/ui/visuals/ui_image.h"
 #include "game/buses/bus_controller.h"
 #include "game/economy/static_strings.h"
 #include "game/sound/sound_manager.h"
@@ -203,6 +206,46 @@ TEST_F(Hud, ACelebrationEndsByItselfOrByItsButtonAndGivesTheParkBack) {
     EXPECT_FALSE(Ui().IsCelebrating());
     EXPECT_FALSE(Ui().IsInUI());
     EXPECT_TRUE(IsShown("CameraRig"));
+  }
+}
+
+/// Whether anything drawn on the screen, at some size, shows the animal by its name or its picture. A picture tinted
+/// black is its silhouette, which keeps the secret.
+bool ShowsAnimal(const std::string& name, const SpritePtr& picture) {
+  for (const ShownGraphic& shown : Slot<UiSystem>().Collect(UiSystem::Purpose::Drawing)) {
+    if (shown.alpha <= 0 || shown.graphic->GetRect().ScreenBounds().IsEmpty()) continue;
+    if (const auto* label = dynamic_cast<const Label*>(shown.graphic); label && label->Text() == name) return true;
+    const auto* image = dynamic_cast<const UiImage*>(shown.graphic);
+    if (image && image->GetSprite() == picture && image->GetColor() != Color::Black().WithAlpha(image->GetColor().a)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(Hud, ANewAnimalIsFirstSeenWhenItsGiftBoxOpens) {
+  SaveMoney(Money::Pow(10, 10));
+  OpenStillPark();
+  const std::vector<std::string> purchases[] = {{"OpenAnimals", "ShowAnimal0", "NextEnclosure", "UnlockEnclosure"},
+                                                {"OpenAnimals", "UnlockAnimal2"}};
+  for (const std::vector<std::string>& taps : purchases) {
+    SCOPED_TRACE(taps.back());
+    for (size_t i = 0; i + 1 < taps.size(); ++i) TapWidget(taps[i]);
+    Tap(TapPointOf(taps.back()));
+    const SceneObject& card = Named("NameCard");
+    const std::string name = TextOf("NameCard");
+    const SpritePtr picture = card.Find("Portrait")->Get<UiImage>()->GetSprite();
+
+    int frame = 0;
+    std::optional<int> seenAt;
+    for (; frame < 120 && card.Get<UiRect>()->ScreenBounds().IsEmpty(); ++frame) {
+      if (!seenAt && ShowsAnimal(name, picture)) seenAt = frame;
+      RunFrames();
+    }
+    EXPECT_FALSE(seenAt) << name << " is seen " << seenAt.value_or(0) << " frames after the tap";
+    EXPECT_GT(frame, 30);
+    EXPECT_TRUE(ShowsAnimal(name, picture)) << "the gift box opens on " << name;
+    TapWidget("CloseCelebration");
   }
 }
 
