@@ -253,6 +253,37 @@ TEST_F(Tutorial, ItsGuideHidesNothingSheExplainsAtAnySize) {
   AtEverySize([](const std::string& where) { ExpectGuideClearOf(Within("Town Zoo"), where); });
 }
 
+/// Whether most of the rectangle looks just as it does in the picture.
+bool LooksAsIn(const Image& picture, const Rect& bounds) {
+  const Image now = GetDisplay().Screenshot();
+  int same = 0;
+  int all = 0;
+  for (int y = static_cast<int>(bounds.min.y); y < static_cast<int>(bounds.max.y); ++y) {
+    for (int x = static_cast<int>(bounds.min.x); x < static_cast<int>(bounds.max.x); ++x, ++all) {
+      const int row = now.Height() - 1 - y;
+      same += now.At(x, row) == picture.At(x, row);
+    }
+  }
+  return same * 2 > all;
+}
+
+TEST_F(Tutorial, NeverShowsThePanelButtonsAsTheFreeParkDoes) {
+  OpenPark();
+  RunSeconds(1);
+  const Rect buttons = Shown("PanelButtons").Get<UiRect>()->ScreenBounds();
+  const Image freePark = GetDisplay().Screenshot();
+  ASSERT_TRUE(LooksAsIn(freePark, buttons));
+
+  SaveFreshInstall();
+  ReopenPark();
+  std::set<int> shownAfter;
+  FollowUntil([&] {  // at every frame
+    if (IsRunning() && LooksAsIn(freePark, buttons)) shownAfter.insert(StoredStep());
+    return !IsRunning();
+  });
+  EXPECT_THAT(shownAfter, testing::IsEmpty());
+}
+
 TEST_F(Tutorial, AStepAskedForDuringAWaitRunsAfterIt) {
   SaveFreshInstall();
   OpenPark();
