@@ -1,5 +1,7 @@
 #include "sdk/rating_dialog.h"
 
+#include <stdexcept>
+
 #include "engine/platform/platform.h"
 #include "sdk/system_dialog.h"
 
@@ -7,6 +9,8 @@ namespace Sdk {
 
 void StandInRatingDialog::ShowRatePopup(const Texts& texts, Callback onAnswer) {
   requests.push_back({texts, onAnswer});
+  if (behaviour == Behaviour::Fail) throw std::runtime_error("The rating dialog could not be shown.");
+  if (behaviour == Behaviour::StaySilent) return;
 
   const SystemDialog dialog("RatingDialog", {});
   dialog.AddText("★★★★★", {.size = 30, .color = Engine::Color::Hex(0xFFB300)});

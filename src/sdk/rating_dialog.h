@@ -28,6 +28,8 @@ class RatingDialog {
 /// Asks on a plain card, whose buttons are "RatingRate", "RatingRemind" and "RatingDecline". Links open in the browser.
 class StandInRatingDialog final : public RatingDialog {
  public:
+  /// `Fail` throws, as a plugin that cannot be reached does; `StaySilent` shows nothing and never answers.
+  enum class Behaviour { Ask, Fail, StaySilent };
   struct Request {
     Texts texts;
     Callback onAnswer;
@@ -36,6 +38,7 @@ class StandInRatingDialog final : public RatingDialog {
   void ShowRatePopup(const Texts& texts, Callback onAnswer) override;
   void OpenAppRatingPage(const std::string& link) override;
 
+  Behaviour behaviour = Behaviour::Ask;
   std::vector<Request> requests;
 };
 

@@ -34,10 +34,15 @@ Task<MESSAGE_STATE> AndroidRateUsPopUp::Create(const AndroidPopUpOptions& option
       SceneObject::Create("AndroidRateUsPopUp").Add<AndroidRateUsPopUp>(std::move(link));
   popUp->Object().KeepAcrossLoads();  // as the dialog is
 
-  AndroidNative::ShowRateUsPopUp({options.title, options.message, options.rate, options.remind, options.declined},
-                                 [popUp](const std::string& buttonIndex) {
-                                   if (popUp) popUp->OnRatePopUpCallBack(buttonIndex);
-                                 });
+  try {
+    AndroidNative::ShowRateUsPopUp({options.title, options.message, options.rate, options.remind, options.declined},
+                                   [popUp](const std::string& buttonIndex) {
+                                     if (popUp) popUp->OnRatePopUpCallBack(buttonIndex);
+                                   });
+  } catch (...) {
+    popUp->Object().Destroy();  // no answer will come for it
+    throw;
+  }
   return popUp->_result.GetTask();
 }
 

@@ -65,6 +65,14 @@ TEST_F(RatingTest, AnUnknownButtonIsARatingAndOnlyTheFirstAnswerCounts) {
   EXPECT_THAT(platform.openedUrls, ElementsAre("https://example.com/rate"));
 }
 
+TEST_F(RatingTest, ADialogThatCannotBeShownFailsTheRequestAndLeavesNothingBehind) {
+  Slot<Sdk::StandInRatingDialog>().behaviour = Sdk::StandInRatingDialog::Behaviour::Fail;
+  const Task<MESSAGE_STATE> answer = Ask();
+  RunFrames(2);
+  EXPECT_THROW((void)answer.Result(), std::runtime_error);
+  EXPECT_EQ(Engine::Scenes().FindObject("AndroidRateUsPopUp"), nullptr);
+}
+
 TEST_F(RatingTest, TheDevelopmentViewAnswersAtOnceAndGoesAtATap) {
   EXPECT_EQ(RatePopupEditorView::Show().Result(), OK);
   RunFrames(2);
