@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/economy/online_clock.h"
 #include "game/park/game_controller.h"
+#include "game/popups/screen_turns.h"
 #include "playtest/targets.h"
 
 namespace Playtest {
@@ -46,7 +47,7 @@ std::optional<Target> FindWayOn(const std::vector<Target>& targets) {
 bool IsInFreePark() {
   const Ref<GameController> game = GameController::Instance();
   // While the clock is being set, a greeting may be on its way.
-  return game && game->IsInGame() && game->IsScreenFree() && !game->IsScreenClaimed() &&
+  return game && game->IsInGame() && game->ScreenTurns().IsParkFree() &&
          OnlineClock::Instance()->status != OnlineClockStatus::Fetching && FindTarget("OpenAnimals") &&
          FindTarget("OpenBuses");
 }

@@ -15,6 +15,7 @@
 #include "game/park/park_size.h"
 #include "game/park/purchases.h"
 #include "game/park/static_wait_for_seconds.h"
+#include "game/popups/screen_turns.h"
 #include "game/saves/local_store.h"
 #include "game/sound/sound_manager.h"
 #include "game/tutorial/onboarding_manager.h"
@@ -131,10 +132,9 @@ void EnclosController::WelcomeAnimal(int index) {
 Routine EnclosController::AskForRating() {
   const Ref<RatingPopUpService> rating = TryGetService<RatingPopUpService>();
   if (!rating) co_return;
-  _isRatingPromptUp = false;
-  while (!GameController::Instance()->IsScreenClear()) co_await NextFrame();
+  const ScreenTurns::Claim claim = GameController::Instance()->ScreenTurns().Stake(ScreenTurns::Claimant::Prompt);
+  co_await claim.Turn();
 
-  _isRatingPromptUp = true;
   co_await rating->ShowRatePopUp(
       "Flamingos", {.title = "Do you like Vantoly?",
                     .message = "Please, take a second to rate us on the store, this would really help us making "

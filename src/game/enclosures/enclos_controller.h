@@ -61,10 +61,6 @@ class EnclosController final : public Component {
   void CloseUIEnclos();
   void CelebrationTime();
 
-  /// The store rating waits for its turn on the screen, or is being asked for.
-  [[nodiscard]] bool IsAskingForRating() const { return _ratingRequest.IsRunning(); }
-  [[nodiscard]] bool IsRatingPromptUp() const { return _isRatingPromptUp && _ratingRequest.IsRunning(); }
-
   /// A random one from the older, and from the newer, half of the bought enclosures.
   [[nodiscard]] EnclosBehaviour& GetFirstEnclosCrowdDestination() const;
   [[nodiscard]] EnclosBehaviour& GetSecondEnclosCrowdDestination() const;
@@ -101,7 +97,6 @@ class EnclosController final : public Component {
   /// The best tier that each enclosure ever reached; only a better one is celebrated.
   std::vector<int> _pallierSaves;
   Routine _ratingRequest;
-  bool _isRatingPromptUp = false;
 };
 
 }  // namespace Vantoly

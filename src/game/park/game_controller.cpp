@@ -1,6 +1,6 @@
 #include "game/park/game_controller.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -59,22 +59,6 @@ void GameController::Init() {
   _x2MoneyPopupManager->Init();
   _currencyController->TicketCostChange(_enclosController->GetAllTicketCost());
   _welcomeBackManager->Init();
-}
-
-bool GameController::IsScreenFree() const {
-  return !_isAscending && !_uiController->IsInUI() && !_onboardingManager->IsInTuto() && !_tutoAscendDue.IsRunning();
-}
-
-bool GameController::IsScreenClear() const {
-  const auto isShown = [](const Ref<BasePopupManager>& popup) { return popup->IsDisplayed(); };
-  return IsScreenFree() && std::ranges::none_of(_popups, isShown) && !_enclosController->IsRatingPromptUp();
-}
-
-bool GameController::IsScreenClaimed() const {
-  const auto isWindowUp = [](const Ref<BasePopupManager>& popup) { return popup->HoldsUiMode(); };
-  return _isAscending || _onboardingManager->IsInTuto() || _uiController->IsCelebrating() ||
-         std::ranges::any_of(_popups, isWindowUp) || _welcomeBackManager->IsDue() || _dailyRewardManager->IsDue() ||
-         _enclosController->IsAskingForRating();
 }
 
 void GameController::Update() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
@@ -10,7 +8,6 @@
 namespace Vantoly {
 
 class AscendController;
-class BasePopupManager;
 class BusController;
 class CrowdController;
 class CurrencyController;
@@ -23,6 +20,7 @@ class MiniShopController;
 class OnboardingManager;
 class PlayerController;
 class RewardPopupManager;
+class ScreenTurns;
 class UiController;
 class VIPPopupManager;
 class WelcomeBackManager;
@@ -39,14 +37,6 @@ class GameController final : public Component {
   /// While false nothing moves: no visitors, buses, lanes, shops or camera.
   void SetInGame(bool inGame) { _inGame = inGame; }
   [[nodiscard]] bool IsInGame() const { return _inGame; }
-  /// The park is in view, with no tutorial, ascend, panel or popup over it, nor the ascend tutorial on its way.
-  [[nodiscard]] bool IsScreenFree() const;
-  /// Free, and with no offer at its edge or prompt over it either: a greeting or a prompt may show now.
-  [[nodiscard]] bool IsScreenClear() const;
-  /// The screen is taken, or promised, by something that the offers make way for: the tutorial, an ascend, a
-  /// celebration, a popup's window, or a greeting or prompt that waits for its turn.
-  [[nodiscard]] bool IsScreenClaimed() const;
-
   /// Tops the money up to the price of one of the tutorial's four purchases.
   void GetEnoughMoneyIndex(int index);
   void SetCameraTutoPosition(Vec3 position);
@@ -66,6 +56,7 @@ class GameController final : public Component {
   [[nodiscard]] bool IsAscending() const { return _isAscending; }
   /// Opens the ascend tutorial shortly.
   void TutoAscend();
+  [[nodiscard]] bool IsTutoAscendDue() const { return _tutoAscendDue.IsRunning(); }
 
   [[nodiscard]] Vantoly::PlayerController& PlayerController() const { return *_playerController; }
   [[nodiscard]] Vantoly::UiController& UiController() const { return *_uiController; }
@@ -77,6 +68,7 @@ class GameController final : public Component {
   [[nodiscard]] Vantoly::RewardPopupManager& RewardPopupManager() const { return *_rewardPopupManager; }
   [[nodiscard]] Vantoly::DailyRewardManager& DailyRewardManager() const { return *_dailyRewardManager; }
   [[nodiscard]] x2MoneyPopupManager& X2MoneyPopupManager() const { return *_x2MoneyPopupManager; }
+  [[nodiscard]] Vantoly::ScreenTurns& ScreenTurns() const { return *_screenTurns; }
   [[nodiscard]] Vantoly::IdleFeaturesLevelsPricesScriptable& IdleFeaturesLevelsPricesScriptable() const {
     return *idleFeaturesLevelsPricesScriptable;
   }
@@ -108,8 +100,7 @@ class GameController final : public Component {
   Ref<FxController> _fxController;
   Ref<AscendController> _ascendController;
   Ref<OnboardingManager> _onboardingManager;
-  /// Every popup of the park.
-  std::vector<Ref<BasePopupManager>> _popups;
+  Ref<Vantoly::ScreenTurns> _screenTurns;
   Ref<SceneObject> _celebrationObject;
   Ref<SceneObject> _boxObject;
   Ref<SceneObject> _boxRareObject;

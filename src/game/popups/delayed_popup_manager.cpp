@@ -1,6 +1,7 @@
 #include "game/popups/delayed_popup_manager.h"
 
 #include "game/park/game_controller.h"
+#include "game/popups/screen_turns.h"
 
 namespace Vantoly {
 
@@ -13,11 +14,13 @@ void DelayedPopupManager::ShowIn(float seconds) {
 void DelayedPopupManager::Show() { ShowInTurn(); }
 
 void DelayedPopupManager::ShowOrRefreshPopup() {
-  if (!GameController::Instance()->IsScreenClaimed()) BasePopupManager::ShowOrRefreshPopup();
+  if (GameController::Instance()->ScreenTurns().IsTurnOf(ScreenTurns::Claimant::Offer)) {
+    BasePopupManager::ShowOrRefreshPopup();
+  }
 }
 
 Routine DelayedPopupManager::ShowInTurn() {
-  while (GameController::Instance()->IsScreenClaimed()) co_await NextFrame();
+  co_await GameController::Instance()->ScreenTurns().OfferTurn();
   ShowPopup();
   while (IsDisplayed()) co_await NextFrame();
   ShowInDefaultDelay();

@@ -18,7 +18,7 @@ class DelayedPopupManager : public BasePopupManager {
   virtual void Show();
   virtual void Reset() { HidePopup(); }
 
-  /// Does nothing while the screen is claimed.
+  /// Does nothing unless it is the offers' turn on the screen.
   void ShowOrRefreshPopup() override;
 
   /// In game seconds. Without a positive `initialDelay` the first show waits `delay` too.

@@ -16,6 +16,7 @@
 #include "game/offers/screens/offer_parts.h"
 #include "game/offers/screens/offer_screens.h"
 #include "game/park/game_controller.h"
+#include "game/popups/screen_turns.h"
 #include "game/scenes/park_builder.h"
 #include "game/taps/vip_boat_behaviour.h"
 #include "game/visitors/crowd_controller.h"
@@ -73,8 +74,11 @@ void ParkBuilder::AddComeBackRewards() {
   BuildDailyReward(_ui, dailyReward);
   game._dailyRewardManager = dailyReward;
 
-  game._popups = {game._rewardPopupManager->popups.begin(), game._rewardPopupManager->popups.end()};
-  game._popups.insert(game._popups.end(), {game._vipPopupManager, game._x2MoneyPopupManager, welcomeBack, dailyReward});
+  ScreenTurns& turns = offers.Add<ScreenTurns>();
+  turns.game = _park.game;
+  turns.popups = {game._rewardPopupManager->popups.begin(), game._rewardPopupManager->popups.end()};
+  turns.popups.insert(turns.popups.end(), {game._vipPopupManager, game._x2MoneyPopupManager, welcomeBack, dailyReward});
+  game._screenTurns = turns;
 
   // Added last, so that the coins fly over every popup.
   welcomeBack.fx = dailyReward.moneyEarnedFx = game._vipPopupManager->fx = AddCoinShower(_ui.popupLayer);

@@ -1,4 +1,5 @@
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "game/hud/ui_controller.h"
 #include "game/offers/boosts/big_bus_popup_manager.h"
@@ -11,6 +12,7 @@
 #include "game/tutorial/onboarding_manager.h"
 #include "game/visitors/crowd_controller.h"
 #include "playtest/targets.h"
+#include "sdk/rating_dialog.h"
 #include "support/e2e/offers_test.h"
 
 namespace Vantoly {
@@ -114,6 +116,27 @@ class OneAtATime : public Testing::OffersTest {
     ASSERT_TRUE(
         RunUntil([] { return The<GatesPopupManager>().IsDisplayed() || The<BigBusPopupManager>().IsDisplayed(); }, 60));
   }
+  static bool IsAnOfferUp() {
+    return The<x2PopupManager>().IsDisplayed() || The<GatesPopupManager>().IsDisplayed() ||
+           The<BigBusPopupManager>().IsDisplayed() || The<VIPPopupManager>().IsDisplayed();
+  }
+  /// Plays on a park with three animals until the fourth has been bought and its celebration is up, after which the
+  /// park asks for a store rating.
+  void BuyTheFourthAnimal() {
+    for (const char* animal : {"Animal1", "Animal2"}) SaveLevel(animal, 0);
+    Start();
+    Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(3).GetNextLevelPrice());
+    player.WaitAndTap("OpenAnimals");
+    player.WaitAndTap("UnlockAnimal3");
+    player.WaitFor("CloseCelebration");
+  }
+  /// Asks for the rating from a dialog that never answers.
+  void AskForARatingInVain() {
+    Slot<Sdk::StandInRatingDialog>().behaviour = Sdk::StandInRatingDialog::Behaviour::StaySilent;
+    BuyTheFourthAnimal();
+    player.Tap("CloseCelebration");
+    ASSERT_TRUE(RunUntil([] { return !Slot<Sdk::StandInRatingDialog>().requests.empty(); }, 30));
+  }
 
   ScreenWatch watch;
 };
@@ -144,12 +167,7 @@ TEST_F(OneAtATime, GreetingsWaitForAnOfferToLeave) {
 }
 
 TEST_F(OneAtATime, TheRatingPromptWaitsForTheNewEnclosureCelebration) {
-  for (const char* animal : {"Animal1", "Animal2"}) SaveLevel(animal, 0);
-  Start();
-  Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(3).GetNextLevelPrice());
-  player.WaitAndTap("OpenAnimals");
-  player.WaitAndTap("UnlockAnimal3");
-  player.WaitFor("CloseCelebration");
+  BuyTheFourthAnimal();
   EXPECT_FALSE(CanTap("RatingRemind"));
 
   player.Tap("CloseCelebration");
@@ -171,6 +189,37 @@ TEST_F(OneAtATime, TheRatingPromptWaitsForTheAscendTutorialOfTheSixthAnimal) {
   }
   EXPECT_THAT(watch.clashes, IsEmpty());
   EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Guide", "Guide", "Rating"));
+}
+
+TEST_F(OneAtATime, ARatingDialogThatNeverAnswersHoldsTheOffersBackForAMinuteAtMost) {
+  AskForARatingInVain();
+  const double askedAt = Time::Game();
+  ASSERT_TRUE(RunUntil(IsAnOfferUp, 120));
+  EXPECT_GT(Time::Game() - askedAt, 40);
+  EXPECT_THAT(watch.clashes, IsEmpty());
+}
+
+TEST_F(OneAtATime, ATripToTheBackgroundEndsTheClaimOfARatingDialogThatNeverAnswers) {
+  AskForARatingInVain();
+  StayAway(Absence::InBackground, kDay + kHour);
+  player.WaitAndTap("ClaimWelcomeBack", 20);
+  player.WaitAndTap("ClaimDailyReward", 20);
+  EXPECT_THAT(watch.clashes, IsEmpty());
+}
+
+TEST_F(OneAtATime, AGreetingThatWaitsForAPanelHoldsTheOffersBackForAMinuteAtMostAndStillComes) {
+  Start();
+  player.WaitAndTap("OpenAnimals");
+  StayAway(Absence::InBackground, kDay + kHour);
+  ASSERT_TRUE(CanTap("CloseAnimals"));
+  const double backAt = Time::Game();
+  ASSERT_TRUE(RunUntil(IsAnOfferUp, 120));
+  EXPECT_GT(Time::Game() - backAt, 40);
+
+  player.Tap("CloseAnimals");
+  player.WaitAndTap("ClaimWelcomeBack");
+  player.WaitAndTap("ClaimDailyReward");
+  EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
 }  // namespace

@@ -8,16 +8,7 @@
 
 namespace Vantoly {
 
-void ComeBackDirector::OnStart() {
-  GameController::Instance()->DailyRewardManager().Init();
-  LateUpdate();
-}
-
-/// Late, so that the reward takes the screen in the very frame in which the tutorial or another popup leaves it.
-void ComeBackDirector::LateUpdate() {
-  const GameController& game = *GameController::Instance();
-  if (game.IsScreenClear()) game.DailyRewardManager().ShowPopup();
-}
+void ComeBackDirector::OnStart() { GameController::Instance()->DailyRewardManager().Init(); }
 
 void ComeBackDirector::OnApplicationFocus(bool hasFocus) {
   CancelTasks();

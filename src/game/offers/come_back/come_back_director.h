@@ -11,7 +11,6 @@ namespace Vantoly {
 class ComeBackDirector final : public Component {
  private:
   void OnStart() override;
-  void LateUpdate() override;
   void OnApplicationFocus(bool hasFocus) override;
 
   Task<> CatchUp();

@@ -21,6 +21,7 @@
 #include "game/offers/payout.h"
 #include "game/offers/screens/offer_parts.h"
 #include "game/park/game_controller.h"
+#include "game/popups/screen_turns.h"
 #include "game/saves/local_store.h"
 #include "storage/data_cache_local.h"
 
@@ -49,6 +50,11 @@ Routine DailyRewardManager::PrepareToday() {
   while (_isHandingOver || OnlineClock::Instance()->status != OnlineClockStatus::Connected) co_await NextFrame();
   CalculateConcurrentDays();
   SetupUI();
+  if (!IsDue()) co_return;
+
+  _claim = GameController::Instance()->ScreenTurns().Stake(ScreenTurns::Claimant::Greeting);
+  co_await _claim.Turn();
+  ShowPopup();
 }
 
 void DailyRewardManager::CalculateConcurrentDays() {
@@ -100,6 +106,7 @@ void DailyRewardManager::HidePopup() {
   if (!IsDisplayed()) return;
   _alreadyFetchedToday = true;
   BasePopupManager::HidePopup();
+  _claim.Release();
   GrantShortly();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "game/offers/come_back/daily_reward.h"
 #include "game/popups/base_popup_manager.h"
+#include "game/popups/screen_turns.h"
 
 namespace Engine {
 class Label;
@@ -31,7 +32,8 @@ class DailyRewardManager final : public BasePopupManager {
   static constexpr const char* CurrentStrikeCountKey = "CurrentStrikeCount";
   static constexpr const char* LastConnectedDayKey = "LastConnectedDay";
 
-  /// Works out today's reward, as soon as the clock is connected and no other is being handed over.
+  /// Works out today's reward, as soon as the clock is connected and no other is being handed over, and shows it in
+  /// its turn.
   void Init();
   void CalculateConcurrentDays();
   void SetupUI() const;
@@ -71,6 +73,8 @@ class DailyRewardManager final : public BasePopupManager {
   void Grant(const DailyReward& reward) const;
 
   Routine _preparation;
+  /// From the working out of today's reward until its popup closes.
+  ScreenTurns::Claim _claim;
   int _currentRewardIndex = -1;
   int _dayIndex = -1;
   bool _alreadyFetchedToday = false;

@@ -10,7 +10,6 @@
 #include "engine/data/numbers.h"
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/widgets/button.h"
-#include "framework/components/component_extensions.h"
 #include "game/analytics/analytics_manager.h"
 #include "game/economy/currency_controller.h"
 #include "game/economy/idle_features_levels_prices_scriptable.h"
@@ -94,20 +93,24 @@ void WelcomeBackManager::Offer(const Money& amount, int minutesAway) {
   earnedText->SetText(ShortString(_totalEarnings));
   earnedx2Text->SetText(ShortString(_totalEarnings * 2));
 
-  _isDue = true;
   _nextStep.Stop();
-  _nextStep = ComponentExtensions::Wait(
-      this, [] { return GameController::Instance()->IsScreenClear(); }, [this] { ShowPopup(); });
+  _claim = GameController::Instance()->ScreenTurns().Stake(ScreenTurns::Claimant::Greeting);
+  _nextStep = ShowInTurn();
+}
+
+Routine WelcomeBackManager::ShowInTurn() {
+  co_await _claim.Turn();
+  ShowPopup();
 }
 
 void WelcomeBackManager::ShowPopup() {
-  _isDue = false;
   BasePopupManager::ShowPopup();
   EnterUiMode();
 }
 
 void WelcomeBackManager::HidePopup() {
   BasePopupManager::HidePopup();
+  _claim.Release();
   button->SetInteractable(true);
   _nextStep.Stop();
   _nextStep = PayShortly();
@@ -129,7 +132,7 @@ Routine WelcomeBackManager::PayShortly() {
 
 void WelcomeBackManager::Settle() {
   if (IsDisplayed()) HidePopup();
-  _isDue = false;
+  _claim.Release();
   _nextStep.Stop();
   Pay();
 }

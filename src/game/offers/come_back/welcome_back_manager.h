@@ -3,6 +3,7 @@
 #include "engine/core/task.h"
 #include "game/economy/money.h"
 #include "game/popups/base_popup_manager.h"
+#include "game/popups/screen_turns.h"
 
 namespace Engine {
 class Button;
@@ -23,8 +24,6 @@ class WelcomeBackManager final : public BasePopupManager {
   /// Once until `ResetWb`. Their popup waits until nothing else is on the screen.
   void CalculateEarnings();
   void ResetWb();
-  /// Earnings wait for their popup.
-  [[nodiscard]] bool IsDue() const { return _isDue; }
 
   void ShowPopup() override;
   /// Pays shortly after.
@@ -46,6 +45,7 @@ class WelcomeBackManager final : public BasePopupManager {
 
   [[nodiscard]] Money EarningsFor(int minutesAway) const;
   void Offer(const Money& amount, int minutesAway);
+  Routine ShowInTurn();
   Task<> DoubleEarnings();
   Routine PayShortly();
   void Pay();
@@ -53,10 +53,11 @@ class WelcomeBackManager final : public BasePopupManager {
   double _multiplicatorWhileNotPlaying = 0.5;
   int _minMinutes = 1;
   Money _totalEarnings;
+  /// From the earnings' offer until their popup closes.
+  ScreenTurns::Claim _claim;
   /// The wait for the popup, or for the payment.
   Routine _nextStep;
   bool _shown = false;
-  bool _isDue = false;
 };
 
 }  // namespace Vantoly
