@@ -10,6 +10,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 struct Score {
@@ -99,7 +100,8 @@ TEST_F(LocalStore, AFileThatCannotBeReadCostsOnlyItsOwnKey) {
   store->SetObject("other", Score{6});
   store->Save();
   RunSeconds(2);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Failed to save key : score. Will retry later.")));
+  EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "no write is tried over what the file holds";
+  EXPECT_TRUE(std::filesystem::is_directory(config.dataDir / "DataCacheLocal" / "score"));
   EXPECT_EQ(store->GetObject<Score>("score")->points, 5);
   EXPECT_EQ(KeyFile("other"), R"({"value":{"points":6}})");
   EXPECT_THAT(KeyFile("DataCache_Keys").value(), HasSubstr("\"score\",\"other\""));

@@ -47,6 +47,8 @@ class LiveBuffers {
 /// The key files found unusable in this run, each reported once.
 struct UnusableKeyFiles {
   std::unordered_set<std::string> names;
+  /// Those that could not be read. A write would replace what they hold, unseen, so none reaches them in this run.
+  std::unordered_set<std::string> unread;
 };
 
 void ReportUnusable(const std::string& name, const IoError& error, std::string_view consequence) {
@@ -59,10 +61,13 @@ std::optional<std::string> ReadUnlessUnusable(const KeyFolder& folder, const std
   try {
     return folder.Read(name);
   } catch (const IoError& error) {
-    ReportUnusable(name, error, "the key reads as its default");
+    Slot<UnusableKeyFiles>().unread.insert(name);
+    ReportUnusable(name, error, "the key reads as its default; what this run writes to it is kept in memory only");
     return std::nullopt;
   }
 }
+
+bool IsUnread(const std::string& name) { return Slot<UnusableKeyFiles>().unread.contains(name); }
 
 std::optional<std::string> FileNameOf(std::string_view key) {
   if (key.empty() || key == "." || key == ".." || key.size() > NAME_MAX || key.find('\0') != key.npos)
@@ -94,6 +99,10 @@ void FileStorage::Dispose() { Runtime::Current().flushStores.RemoveAll(this); }
 bool FileStorage::SetString(std::string_view key, std::string value) {
   const auto name = FileNameToWrite(key);
   if (!name) return false;
+  if (IsUnread(*name)) {
+    _buffer->Remember(*name, std::move(value));  // for this run only
+    return true;
+  }
   _buffer->Change(*name, std::move(value));
   DebouncedFlush();
   return true;
@@ -157,7 +166,7 @@ std::string FileStorage::SanitizeKey(std::string_view key) {
 
 bool FileStorage::SaveKeyValuePair(std::string_view key, std::string_view value) {
   const auto name = FileNameToWrite(key);
-  if (!name) return false;
+  if (!name || IsUnread(*name)) return false;
   const auto failure = KeyFolder().Write(*name, value);
   if (failure) TarnLog::Error(*failure);
   return !failure;

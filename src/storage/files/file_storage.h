@@ -31,7 +31,8 @@ class FileStorage final : public Owner {
 
   /// False when the key is refused.
   bool SetString(std::string_view key, std::string value);
-  /// Nothing for a missing or empty file, and for one that cannot be read, which is reported once and left as it is.
+  /// Nothing for a missing or empty file, and for one that cannot be read, which is reported once and left as it is:
+  /// its key is then kept in memory only, for the rest of the run.
   [[nodiscard]] std::optional<std::string> GetString(std::string_view key);
   [[nodiscard]] bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
@@ -46,7 +47,7 @@ class FileStorage final : public Owner {
   [[nodiscard]] static std::string SanitizeKey(std::string_view key);
 
   // These go straight to the disk.
-  /// Answers whether the file was written; a failure is logged.
+  /// Answers whether the file was written; a failure is logged. A file found unreadable in this run is not written.
   static bool SaveKeyValuePair(std::string_view key, std::string_view value);
   static void SetStringStatic(std::string_view key, std::string_view value) { SaveKeyValuePair(key, value); }
   [[nodiscard]] static std::optional<std::string> GetStringStatic(std::string_view key);

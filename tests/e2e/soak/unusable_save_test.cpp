@@ -67,6 +67,11 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
       EXPECT_GT(MoneyIn(State()), MoneyIn(keptState)) << "visitors pay";
       Quit();
     }
+    if (GetParam() == Spoil::Unreadable && file.parent_path() == "DataCacheLocal") {
+      std::filesystem::permissions(config.dataDir / file, std::filesystem::perms::owner_read);
+      EXPECT_EQ(Files::Read(config.dataDir / file), Files::Read(keptSave / file))
+          << "what the key held waits to be mended";
+    }
     // One report when it is read, and one when it cannot be replaced.
     const std::vector<std::string> errors = log.TakeErrors();
     EXPECT_THAT(errors, testing::Each(testing::HasSubstr(file.filename().string())));
