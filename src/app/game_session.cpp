@@ -3,11 +3,13 @@
 #include "app/catalogue.h"
 #include "engine/core/runtime.h"
 #include "engine/io/assets.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/fonts.h"
 #include "framework/staff/tarnicer_checker.h"
 #include "game/economy/idle_features_levels_prices_scriptable.h"
+#include "storage/files/file_storage.h"
 
 namespace Vantoly {
 
@@ -23,11 +25,19 @@ void ParseAllSettings() {
   }
 }
 
+/// Opens the save, its folders first: one that cannot be used, a file in its place say, stops the start with one line
+/// before anything in the save is changed. Found only when the key files are first used, it would fail that store and
+/// every service that depends on it, and leave a save that keeps only some of what the run changed.
+void OpenSave() {
+  Files::CreatePrivateFolder(Tarnic::DataCacheLocalNS::FileStorage::StoragePath());  // which opens the data folder too
+  (void)Preferences::Instance();
+}
+
 }  // namespace
 
 GameSession::GameSession() {
   ParseAllSettings();
-  (void)Preferences::Instance();
+  OpenSave();
   (void)Slot<Fonts>();
   (void)IdleFeaturesLevelsPricesScriptable::Instance();
   RegisterCatalogue();

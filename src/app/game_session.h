@@ -10,7 +10,7 @@ namespace Vantoly {
 /// A scene that cannot be built, for want of an asset say, leaves nothing to play and so ends the run.
 class GameSession : public Engine::Owner {
  public:
-  /// Throws when the data folder, a settings file, a font or the prices cannot be used.
+  /// Throws when the data folder or one of its folders, a settings file, a font or the prices cannot be used.
   GameSession();
 
   /// Throws whatever ended the run, if anything did.

@@ -1,9 +1,13 @@
+#include <map>
+
 #include <fmt/format.h>
 
+#include "engine/data/text.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "support/backend/test_backend.h"
 #include "support/e2e/played_save_test.h"
+#include "support/engine/child_process.h"
 #include "support/engine/disk_faults.h"
 
 namespace Vantoly {
@@ -68,7 +72,7 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
       Quit();
     }
     if (GetParam() == Spoil::Unreadable && file.parent_path() == "DataCacheLocal") {
-      std::filesystem::permissions(config.dataDir / file, std::filesystem::perms::owner_read);
+      fs::permissions(config.dataDir / file, fs::perms::owner_read);
       EXPECT_EQ(Files::Read(config.dataDir / file), Files::Read(keptSave / file))
           << "what the key held waits to be mended";
     }
@@ -145,6 +149,54 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
       EXPECT_THAT(log.Messages(LogType::Exception), testing::IsEmpty());
     }
   }
+}
+
+/// Each entry of a save and what it holds: kind, mode and bytes. The back end's settings are left out, because each
+/// start of the back end writes them anew.
+std::map<fs::path, std::string> SaveContents(const fs::path& save) {
+  std::map<fs::path, std::string> contents;
+  for (auto entry = fs::recursive_directory_iterator(save); entry != end(entry); ++entry) {
+    const fs::path name = relative(entry->path(), save);
+    if (name == "backend/settings") {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    const fs::file_status status = entry->symlink_status();
+    contents[name] = fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
+                                 entry->is_regular_file() ? Files::Read(entry->path()).value_or("") : "");
+  }
+  return contents;
+}
+
+/// The save was played online, and `playtest` runs the back end in it.
+class UnusableFolders : public Testing::PlayedSaveTest {
+ private:
+  Testing::TestBackend _backend{*this};
+};
+
+TEST_F(UnusableFolders, AFileInPlaceOfAnyStopsTheGameWithOneLineAndChangesNothing) {
+  PlayAndKeepSave();
+  fs::copy(folder.Path() / "backend", keptSave / "backend", fs::copy_options::recursive);
+
+  std::vector<fs::path> folders;
+  for (const auto& [name, held] : SaveContents(keptSave)) {
+    if (is_directory(keptSave / name)) folders.push_back(name);
+  }
+  for (const fs::path& name : folders) {
+    SCOPED_TRACE(name);
+    RestoreSave(config.dataDir);
+    remove_all(config.dataDir / name);
+    Files::WriteAtomically(config.dataDir / name, "x");
+    const auto before = SaveContents(config.dataDir);
+
+    Testing::ChildProcess game({Testing::ProgramPath("playtest"), "--backend", "--data-dir", config.dataDir, "-"},
+                               "start");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(Text::Split(Text::Trim(game.Log()), '\n'),
+                testing::ElementsAre(testing::HasSubstr((config.dataDir / name).string())));
+    EXPECT_EQ(SaveContents(config.dataDir), before);
+  }
+  fmt::print("{} folders\n", folders.size());
 }
 
 }  // namespace
