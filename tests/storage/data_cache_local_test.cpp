@@ -87,24 +87,43 @@ TEST_F(LocalStore, ADamagedFileIsLoggedOnceReadAsTheDefaultAndLeftAlone) {
   EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
-TEST_F(LocalStore, AFileThatCannotBeReadCostsOnlyItsOwnKey) {
-  std::filesystem::create_directory(config.dataDir / "DataCacheLocal" / "score");
-  for (int read = 0; read < 2; ++read) {
-    EXPECT_FALSE(store->GetObject<Score>("score"));
-    EXPECT_EQ(store->GetStringFromFile("score", "default"), "default");
-  }
-  EXPECT_TRUE(store->HasDataKey("score"));
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("score: Is a directory"), HasSubstr("left as it is"))));
+TEST_F(LocalStore, AFileThatCannotBeReadCostsOnlyItsOwnKeyAndIsLeftAsItIs) {
+  const std::filesystem::path file = config.dataDir / "DataCacheLocal" / "score";
+  const struct {
+    void (*spoil)(const std::filesystem::path&);
+    const char* why;
+  } cases[] = {
+      {[](const std::filesystem::path& path) { std::filesystem::create_directory(path); }, "score: Is a directory"},
+      // Which even root cannot read, but anyone may replace or delete.
+      {[](const std::filesystem::path& path) { std::filesystem::create_symlink("score", path); },
+       "score: Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove_all(file);
+    c.spoil(file);
+    Relaunch();
+    for (int read = 0; read < 2; ++read) {
+      EXPECT_FALSE(store->GetObject<Score>("score"));
+      EXPECT_EQ(store->GetStringFromFile("score", "default"), "default");
+    }
+    EXPECT_TRUE(store->HasDataKey("score"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(c.why), HasSubstr("left as it is"))));
 
-  store->SetObject("score", Score{5});
-  store->SetObject("other", Score{6});
-  store->Save();
-  RunSeconds(2);
-  EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "no write is tried over what the file holds";
-  EXPECT_TRUE(std::filesystem::is_directory(config.dataDir / "DataCacheLocal" / "score"));
-  EXPECT_EQ(store->GetObject<Score>("score")->points, 5);
-  EXPECT_EQ(KeyFile("other"), R"({"value":{"points":6}})");
-  EXPECT_THAT(KeyFile("DataCache_Keys").value(), HasSubstr("\"score\",\"other\""));
+    store->SetObject("score", Score{5});
+    store->SetObject("other", Score{6});
+    store->Save();
+    RunSeconds(2);
+    EXPECT_EQ(store->GetObject<Score>("score")->points, 5);
+    EXPECT_EQ(KeyFile("other"), R"({"value":{"points":6}})");
+    EXPECT_THAT(KeyFile("DataCache_Keys").value(), AllOf(HasSubstr("\"score\""), HasSubstr("\"other\"")));
+    store->DeleteKey("score");
+    store->Save();
+    RunSeconds(2);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    const std::filesystem::file_type kept = symlink_status(file).type();
+    EXPECT_TRUE(kept == std::filesystem::file_type::directory || kept == std::filesystem::file_type::symlink);
+  }
 }
 
 TEST_F(LocalStore, AFileThatHoldsNoValueReadsAsTheDefault) {

@@ -47,7 +47,7 @@ class LiveBuffers {
 /// The key files found unusable in this run, each reported once.
 struct UnusableKeyFiles {
   std::unordered_set<std::string> names;
-  /// Those that could not be read. A write would replace what they hold, unseen, so none reaches them in this run.
+  /// Those that could not be read. A write or a delete would lose what they hold unseen, so none reaches them.
   std::unordered_set<std::string> unread;
 };
 
@@ -62,7 +62,7 @@ std::optional<std::string> ReadUnlessUnusable(const KeyFolder& folder, const std
     return folder.Read(name);
   } catch (const IoError& error) {
     Slot<UnusableKeyFiles>().unread.insert(name);
-    ReportUnusable(name, error, "the key reads as its default; what this run writes to it is kept in memory only");
+    ReportUnusable(name, error, "the key reads as its default and is changed in memory only in this run");
     return std::nullopt;
   }
 }
@@ -122,7 +122,7 @@ bool FileStorage::HasKey(std::string_view key) const {
   const auto name = FileNameOf(key);
   std::error_code ignored;
   // Whatever stands in the file's place holds the key, so that a value it has lost is not taken for one never set.
-  return name && (_buffer->Find(*name) || exists(StoragePath() / *name, ignored));
+  return name && (_buffer->Find(*name) || exists(symlink_status(StoragePath() / *name, ignored)));
 }
 
 void FileStorage::DeleteKey(std::string_view key) { DeleteKeyStatic(key); }
@@ -181,6 +181,7 @@ void FileStorage::DeleteKeyStatic(std::string_view key) {
   const auto name = FileNameOf(key);
   if (!name) return;
   Slot<LiveBuffers>().ForEach([&](KeyFileBuffer& buffer) { buffer.Forget(*name); });
+  if (IsUnread(*name)) return;
   try {
     Files::Delete(StoragePath() / *name);
   } catch (const IoError& error) {

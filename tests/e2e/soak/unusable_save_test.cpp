@@ -72,7 +72,8 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
       Quit();
     }
     if (GetParam() == Spoil::Unreadable && file.parent_path() == "DataCacheLocal") {
-      fs::permissions(config.dataDir / file, fs::perms::owner_read);
+      std::error_code ignored;
+      fs::permissions(config.dataDir / file, fs::perms::owner_read, ignored);
       EXPECT_EQ(Files::Read(config.dataDir / file), Files::Read(keptSave / file))
           << "what the key held waits to be mended";
     }
