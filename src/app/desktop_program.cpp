@@ -8,6 +8,7 @@
 #include "engine/io/assets.h"
 #include "engine/platform/desktop_platform.h"
 #include "engine/platform/display.h"
+#include "engine/platform/message_box.h"
 
 namespace Vantoly {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 using namespace Engine;
 
 constexpr int kIconPixels = 128;
+
+/// Started from the desktop's menu, the game has no terminal to say why it stops in, and its window is gone by then.
+void ShowWhyItStopped(const std::string& reason) { ShowErrorBox("Vantoly stopped", reason); }
 
 int Play(const GameOptions& options, const Edition& edition) {
   const RuntimeConfig config = options.ToConfig(edition.installStaffTools != nullptr);
@@ -37,7 +41,7 @@ int RunOnDesktop(const Edition& edition, int argc, char** argv) {
   CLI::App commandLine("Vantoly, an idle animal-park game.", edition.programName);
   GameOptions options;
   options.AddTo(commandLine);
-  return RunProgram(commandLine, argc, argv, [&] { return Play(options, edition); });
+  return RunProgram(commandLine, argc, argv, [&] { return Play(options, edition); }, ShowWhyItStopped);
 }
 
 }  // namespace Vantoly

@@ -57,7 +57,8 @@ Engine::RuntimeConfig GameOptions::ToConfig(bool isStaffProgram) const {
           .isStaffProgram = isStaffProgram};
 }
 
-int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& run) {
+int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& run,
+               const std::function<void(const std::string&)>& alsoShow) {
   const auto fail = [&](const std::exception& error, int status) {
     fmt::print(stderr, "{}: {}\n", commandLine.get_name(), error.what());
     return status;
@@ -70,7 +71,9 @@ int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function
   } catch (const CLI::ParseError& error) {
     return fail(error, kUsageStatus);
   } catch (const std::exception& error) {
-    return fail(error, kFailureStatus);
+    const int status = fail(error, kFailureStatus);
+    if (alsoShow) alsoShow(error.what());
+    return status;
   }
 }
 

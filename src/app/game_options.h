@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -25,6 +26,8 @@ struct GameOptions {
 };
 
 /// Reads the command line, then answers what `run` does. Whatever goes wrong becomes one line and a non-zero status.
-[[nodiscard]] int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& run);
+/// When `run` itself fails, `alsoShow`, if given, receives the reason too, for a user who reads no standard error.
+[[nodiscard]] int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& run,
+                             const std::function<void(const std::string&)>& alsoShow = {});
 
 }  // namespace Vantoly

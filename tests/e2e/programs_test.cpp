@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 
 #include "engine/data/text.h"
@@ -35,6 +37,18 @@ struct Likeness {
     return difference < 20 * count;
   }
 };
+
+/// Ends the command if it still runs long after it should have, so that a box which nobody closes cannot hang the test.
+std::vector<std::string> Bounded(std::vector<std::string> command) {
+  command.insert(command.begin(), {"timeout", "180"});
+  return command;
+}
+
+/// File modes bind root only once it has given up this right.
+std::vector<std::string> HeldToFileModes(std::vector<std::string> command) {
+  if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
+  return command;
+}
 
 /// Runs the built programs themselves.
 class Programs : public Testing::GameTest {
@@ -92,8 +106,16 @@ TEST_F(Programs, TheGameIsClickedThroughConsentIntoTheTutorialAndStartsAgainOnIt
 
   ChildProcess first(command);
   ASSERT_TRUE(shows(accept) && clickAway(accept) && shows(next) && clickAway(next)) << first.Log();
-  ChildProcess intruder(command);
-  EXPECT_EQ(intruder.Wait(), 1) << "the save is locked";
+  {
+    ChildProcess intruder(Bounded(command));
+    std::optional<std::string> refusal;
+    ASSERT_TRUE(Testing::ComesToHold([&] { return (refusal = screen.FindWindow("Vantoly stopped")).has_value(); }))
+        << "a box says why, to a player who started it from a menu\n"
+        << intruder.Log();
+    screen.Do({"key", "--window", *refusal, "Return"});
+    EXPECT_EQ(intruder.Wait(), 1) << "the save is locked";
+    EXPECT_THAT(intruder.Log(), HasSubstr("in use by another running game"));
+  }
   first.Signal(SIGTERM);
   EXPECT_EQ(first.Wait(), 0) << first.Log();
 
@@ -108,16 +130,26 @@ TEST_F(Programs, BadInputGetsOneClearLine) {
   folder.Write("file", "");
   folder.Write("bad/TarnicServices/Core/GameLoading.json", R"({"_entrySceneName": 7})");
   folder.Write("cut/TarnicServices/Core/OnlineDate.json", R"({"onlineCheckUrl": )");
+  const std::filesystem::path overlay = folder.Path() / "backend/settings";
+  folder.Write(overlay / "TarnicServices/Core/TarnApi.json", "{}");
+  permissions(overlay, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const Testing::VirtualScreen screen(kSize);
   const std::string playtest = ProgramPath("playtest");
   const struct {
     std::vector<std::string> command;
     const char* script;
-    const char* says;
+    std::string says;
   } cases[] = {
       {{ProgramPath("vantoly"), "--fullscreen"}, "", "--fullscreen"},
       {{ProgramPath("vantoly"), "--size", "wide"}, "", "540x960"},
       {{ProgramPath("vantoly"), "--settings", save + "/nowhere"}, "", "nowhere"},
       {{"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", ProgramPath("vantoly")}, "", "no display"},
+      {Bounded({"env", "DISPLAY=" + screen.Name(), "SDL_VIDEODRIVER=offscreen", ProgramPath("vantoly"), "--data-dir",
+                folder.Path() / "file/save"}),
+       "", "file/save"},
+      {HeldToFileModes({ProgramPath("local_backend"), "--state-dir", overlay.parent_path()}), "",
+       "Cannot clear the settings folder " + overlay.string() +
+           ", which the back end writes afresh at each start: Permission denied"},
       {{playtest, "--data-dir", folder.Path() / "file/save", "-"}, "", "file/save"},
       {{playtest, "--data-dir", save, "--settings", folder.Path() / "bad", "-"}, "wait 60", "_entrySceneName"},
       {{playtest, "--data-dir", save, "--settings", folder.Path() / "cut", "-"}, "wait 1", "OnlineDate.json"},
@@ -133,6 +165,7 @@ TEST_F(Programs, BadInputGetsOneClearLine) {
     EXPECT_THAT(program.Wait(), testing::AnyOf(1, 2)) << c.says;
     EXPECT_THAT(Text::Split(Text::Trim(program.Log()), '\n').back(), HasSubstr(c.says));
   }
+  permissions(overlay, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 TEST_F(Programs, AScriptPlaysTheSameWayForTheSameSeed) {

@@ -35,11 +35,29 @@ Engine::Image VirtualScreen::Picture() const {
   return picture;
 }
 
-void VirtualScreen::Do(const std::vector<std::string>& arguments) const {
+void VirtualScreen::Do(const std::vector<std::string>& arguments) const { (void)Run(arguments); }
+
+std::optional<std::string> VirtualScreen::FindWindow(std::string_view title) const {
+  // xdotool's search cannot match a title that is set as UTF-8 only, as SDL's are, but it can read one. Every window
+  // has a class that matches "", even one that has no class at all.
+  try {
+    for (const std::string& window : Run({"search", "--onlyvisible", "--class", ""})) {
+      if (Run({"getwindowname", window}) == std::vector<std::string>{std::string(title)}) return window;
+    }
+  } catch (const std::runtime_error&) {
+    // A window closed while xdotool looked at it; the next look will tell.
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> VirtualScreen::Run(const std::vector<std::string>& arguments) const {
   std::vector<std::string> command{"env", "DISPLAY=" + _name, "xdotool"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   ChildProcess xdotool(command);
+  std::vector<std::string> lines;
+  while (std::optional<std::string> line = xdotool.ReadLine()) lines.push_back(std::move(*line));
   if (xdotool.Wait() != 0) throw std::runtime_error("xdotool failed: " + xdotool.Log());
+  return lines;
 }
 
 }  // namespace Testing

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/graphics/image.h"
 #include "support/engine/child_process.h"
@@ -18,8 +21,13 @@ class VirtualScreen {
   [[nodiscard]] Engine::Image Picture() const;
   /// Runs xdotool on this screen; throws when that fails.
   void Do(const std::vector<std::string>& arguments) const;
+  /// The id of a window shown with that title, for `Do`.
+  [[nodiscard]] std::optional<std::string> FindWindow(std::string_view title) const;
 
  private:
+  /// What xdotool printed, line by line; throws when that fails.
+  [[nodiscard]] std::vector<std::string> Run(const std::vector<std::string>& arguments) const;
+
   glm::ivec2 _size;
   TempDir _folder;
   ChildProcess _server;

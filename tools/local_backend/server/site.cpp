@@ -36,7 +36,13 @@ std::optional<Segments> Match(const Segments& pattern, const Segments& path) {
 
 Site::Site(std::filesystem::path stateDir, std::string url, Clock clock)
     : _stateDir(std::move(stateDir)), _url(std::move(url)), _clock(std::move(clock)) {
-  std::filesystem::remove_all(SettingsDir());  // an earlier version's overlay may name settings that are gone
+  // An earlier version's overlay may name settings that are gone, so each start writes it afresh.
+  std::error_code error;
+  std::filesystem::remove_all(SettingsDir(), error);
+  if (error) {
+    throw IoError(fmt::format("Cannot clear the settings folder {}, which the back end writes afresh at each start: {}",
+                              SettingsDir().string(), error.message()));
+  }
   Files::CreatePrivateFolder(SettingsDir());
 }
 
