@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <csignal>
 
 #include "engine/data/text.h"
@@ -7,6 +5,7 @@
 #include "engine/platform/display.h"
 #include "playtest/targets.h"
 #include "support/e2e/game_test.h"
+#include "support/engine/disk_faults.h"
 #include "support/engine/virtual_screen.h"
 
 namespace Vantoly {
@@ -41,12 +40,6 @@ struct Likeness {
 /// Ends the command if it still runs long after it should have, so that a box which nobody closes cannot hang the test.
 std::vector<std::string> Bounded(std::vector<std::string> command) {
   command.insert(command.begin(), {"timeout", "180"});
-  return command;
-}
-
-/// File modes bind root only once it has given up this right.
-std::vector<std::string> HeldToFileModes(std::vector<std::string> command) {
-  if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
   return command;
 }
 
@@ -147,7 +140,7 @@ TEST_F(Programs, BadInputGetsOneClearLine) {
       {Bounded({"env", "DISPLAY=" + screen.Name(), "SDL_VIDEODRIVER=offscreen", ProgramPath("vantoly"), "--data-dir",
                 folder.Path() / "file/save"}),
        "", "file/save"},
-      {HeldToFileModes({ProgramPath("local_backend"), "--state-dir", overlay.parent_path()}), "",
+      {Testing::HeldToFileModesCommand({ProgramPath("local_backend"), "--state-dir", overlay.parent_path()}), "",
        "Cannot clear the settings folder " + overlay.string() +
            ", which the back end writes afresh at each start: Permission denied"},
       {{playtest, "--data-dir", folder.Path() / "file/save", "-"}, "", "file/save"},

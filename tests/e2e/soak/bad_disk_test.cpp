@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "engine/core/worker_pool.h"
 #include "engine/data/text.h"
 #include "engine/io/files.h"
@@ -105,9 +103,8 @@ TEST_F(BadDisk, AReadOnlySaveStopsTheGameWithOneClearLine) {
     const auto setWritable = [&](std::filesystem::perm_options option) {
       permissions(config.dataDir / path, std::filesystem::perms::owner_write, option);
     };
-    std::vector<std::string> command{Testing::ProgramPath("playtest"), "--data-dir", config.dataDir, "-"};
-    // File modes bind root only once it has given up this right.
-    if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
+    const std::vector<std::string> command =
+        Testing::HeldToFileModesCommand({Testing::ProgramPath("playtest"), "--data-dir", config.dataDir, "-"});
 
     setWritable(std::filesystem::perm_options::remove);
     Testing::ChildProcess game(command, "start");

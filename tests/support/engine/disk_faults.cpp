@@ -30,4 +30,9 @@ HeldToFileModes::~HeldToFileModes() {
   if (geteuid() == 0) syscall(SYS_capset, &_header, _kept.data());
 }
 
+std::vector<std::string> HeldToFileModesCommand(std::vector<std::string> command) {
+  if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
+  return command;
+}
+
 }  // namespace Testing

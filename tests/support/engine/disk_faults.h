@@ -5,6 +5,8 @@
 #include <linux/capability.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -34,5 +36,8 @@ class HeldToFileModes {
   __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
   std::array<__user_cap_data_struct, 2> _kept{};
 };
+
+/// The command, run so that it is held to file modes even when started by root, which gives up that right first.
+[[nodiscard]] std::vector<std::string> HeldToFileModesCommand(std::vector<std::string> command);
 
 }  // namespace Testing
