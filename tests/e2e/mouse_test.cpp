@@ -1,8 +1,10 @@
 // The mouse over the running park: the cursor that it shows, and how a button under it looks.
 
+#include "consent/popup/pages/first_page.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/display.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/visuals/label.h"
 #include "engine/ui/widgets/control.h"
 #include "playtest/targets.h"
 #include "support/e2e/offers_test.h"
@@ -26,6 +28,11 @@ class MouseTest : public Testing::OffersTest {
     const std::optional<Vec2> point = Playtest::FindTarget(name);
     if (!point) throw std::runtime_error(name + " cannot be tapped");
     return *point;
+  }
+
+  /// The middle of the first object of that name within the other.
+  static Vec2 MiddleOf(std::string_view within, std::string_view name) {
+    return Scenes().FindObject(within)->Find(name)->Get<UiRect>()->ScreenBounds().Center();
   }
 
   /// What the screen shows around the point.
@@ -79,6 +86,29 @@ TEST_F(MouseTest, ScriptsTapWithAFingerThatLightsNothingUp) {
   ASSERT_FALSE(controls.empty());
   for (const Control* control : controls) EXPECT_FALSE(control->IsHovered()) << control->Object().Name();
   EXPECT_EQ(platform.cursor, Cursor::Arrow);
+}
+
+TEST_F(MouseTest, TheConsentCardShowsAHandOnlyOverItsButtonsAndLinks) {
+  acceptsConsent = false;
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return CanTap("ConsentAcceptAll"); }, 60));
+  RunSeconds(1);
+  const Label& body = *Scenes().Find<Tarnic::GDPR::FirstPage>()->bodyLabel;
+  const Rect text = body.GetRect().ScreenBounds();
+
+  std::optional<Vec2> link;
+  std::optional<Vec2> plain;
+  for (float y = text.min.y + 2; y < text.max.y; y += 4) {
+    for (float x = text.min.x + 2; x < text.max.x; x += 4) {
+      std::optional<Vec2>& found = body.LinkAt({x, y}) ? link : plain;
+      if (!found) found = Vec2(x, y);
+    }
+  }
+  ASSERT_TRUE(link && plain);
+  EXPECT_EQ(CursorAt(*link), Cursor::Hand);
+  EXPECT_EQ(CursorAt(*plain), Cursor::Arrow);
+  EXPECT_EQ(CursorAt(MiddleOf("FirstPage", "Guide")), Cursor::Arrow);
+  EXPECT_EQ(CursorAt(PointOf("ConsentAcceptAll")), Cursor::Hand);
 }
 
 }  // namespace

@@ -44,10 +44,19 @@ void AbstractPage::ScrollToTopSoon() const {
 }
 
 void AbstractPage::OnPointerClick(const PointerEvent& event) {
-  if (!bodyLabel || !bodyLabel->GetRect().ContainsScreenPoint(event.position)) return;
-  const std::optional<std::string> link = bodyLabel->LinkAt(event.position);
+  const std::optional<std::string> link = LinkAt(event.position);
   if (link == TermsKey) GetPlatform().OpenUrl(GdprConfig::Instance()->GetTermsUrl());
   if (link == PrivacyPolicyKey) GetPlatform().OpenUrl(GdprConfig::Instance()->GetPrivacyPolicyUrl());
+}
+
+bool AbstractPage::AcceptsTapAt(Vec2 screenPoint) const {
+  const std::optional<std::string> link = LinkAt(screenPoint);
+  return link == TermsKey || link == PrivacyPolicyKey;
+}
+
+std::optional<std::string> AbstractPage::LinkAt(Vec2 screenPoint) const {
+  if (!bodyLabel || !bodyLabel->GetRect().ContainsScreenPoint(screenPoint)) return std::nullopt;
+  return bodyLabel->LinkAt(screenPoint);
 }
 
 }  // namespace Tarnic::GDPR

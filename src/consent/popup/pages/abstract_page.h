@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,6 +32,8 @@ class AbstractPage : public Component, public PointerHandler {
 
   void OnPointerClick(const PointerEvent& event) override;
   [[nodiscard]] bool AcceptsTaps() const override { return static_cast<bool>(bodyLabel); }
+  /// Only its links open anything.
+  [[nodiscard]] bool AcceptsTapAt(Vec2 screenPoint) const override;
   virtual void Init(GdprPopupBehaviour& popup, const PageData& data);
   /// For a page that is shown again.
   virtual void UpdateData(const PageData& /*data*/) {}
@@ -52,6 +55,8 @@ class AbstractPage : public Component, public PointerHandler {
 
  private:
   void AddLinkToTexts() const;
+  /// The id of the body's link there, if any.
+  [[nodiscard]] std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 
   Ref<GdprPopupBehaviour> _mainBehaviour;
   bool _isLat = false;

@@ -27,6 +27,8 @@ class PointerHandler {
 
   /// Whether a tap would do anything now.
   [[nodiscard]] virtual bool AcceptsTaps() const { return true; }
+  /// The same for a tap at that screen point, for a handler that only some of its object answers to.
+  [[nodiscard]] virtual bool AcceptsTapAt(Vec2 /*screenPoint*/) const { return AcceptsTaps(); }
 };
 
 /// For components that follow a finger that has moved some way since its press; found like a `PointerHandler`.

@@ -54,7 +54,7 @@ void PointerRouter::Hover(const Input& input) {
   const bool hovers = input.IsPointerMouse() && !input.IsMouseAway() && !input.IsPointerDown();
   SceneObject* const hit = hovers ? ObjectAt(_event.position) : nullptr;
   SceneObject* const handler = FindHandlingObject<PointerHandler>(hit);
-  SceneObject* const clickable = handler && AcceptsTaps(*handler) ? handler : nullptr;
+  SceneObject* const clickable = handler && AcceptsTaps(*handler, _event.position) ? handler : nullptr;
   if (clickable != _hovered) {
     Send(std::exchange(_hovered, clickable), &PointerHandler::OnPointerExit);
     Send(_hovered, &PointerHandler::OnPointerEnter);

@@ -77,10 +77,11 @@ std::vector<Ref<Graphic>> RaycastUi(Vec2 screenPoint) { return Targets().At(scre
 
 bool IsOverUi(Vec2 screenPoint) { return !RaycastUi(screenPoint).empty(); }
 
-bool AcceptsTaps(const SceneObject& object) {
-  return std::ranges::all_of(object.Components(), [](const auto& component) {
+bool AcceptsTaps(const SceneObject& object, std::optional<Vec2> screenPoint) {
+  return std::ranges::all_of(object.Components(), [&](const auto& component) {
     const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
-    return !handler || !component->IsEnabled() || handler->AcceptsTaps();
+    if (!handler || !component->IsEnabled()) return true;
+    return screenPoint ? handler->AcceptsTapAt(*screenPoint) : handler->AcceptsTaps();
   });
 }
 

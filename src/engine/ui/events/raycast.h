@@ -19,9 +19,9 @@ struct TapTarget {
   Vec2 point{0, 0};
 };
 
-/// Whether every enabled pointer handler of the object would take a tap now: a control has the last word over the plain
-/// handlers beside it.
-[[nodiscard]] bool AcceptsTaps(const SceneObject& object);
+/// Whether every enabled pointer handler of the object would take a tap now, anywhere on it or at that screen point: a
+/// control has the last word over the plain handlers beside it.
+[[nodiscard]] bool AcceptsTaps(const SceneObject& object, std::optional<Vec2> screenPoint = std::nullopt);
 
 /// A point at which a player could tap the object now; none when it is covered, hidden, off screen or disabled.
 [[nodiscard]] std::optional<Vec2> FindTapPoint(const SceneObject& object);
