@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/widgets/control.h"
+#include "game/offers/come_back/daily_reward_manager.h"
 #include "playtest/targets.h"
 #include "support/e2e/offers_test.h"
 
@@ -22,6 +23,11 @@ class MouseTest : public Testing::OffersTest {
     MoveTo(point);
     RunFrames();
     return platform.cursor;
+  }
+
+  void Click(Vec2 point) {
+    Press(point);
+    Release();
   }
 
   static Vec2 PointOf(const std::string& name) {
@@ -86,6 +92,50 @@ TEST_F(MouseTest, ScriptsTapWithAFingerThatLightsNothingUp) {
   ASSERT_FALSE(controls.empty());
   for (const Control* control : controls) EXPECT_FALSE(control->IsHovered()) << control->Object().Name();
   EXPECT_EQ(platform.cursor, Cursor::Arrow);
+}
+
+// Whatever its opening is doing, a popup takes the clicks over it from the first frame in which it is there.
+TEST_F(MouseTest, APopupTakesTheClicksOverItFromItsFirstFrame) {
+  Start();
+  const Vec2 behind = PointOf("OpenAscend");
+  const Control& hud = *Scenes().FindObject("OpenAscend")->Get<Control>();
+  DailyRewardManager& reward = Game().DailyRewardManager();
+  SkipDailyReward(-kDay);
+  reward.Init();
+  ASSERT_TRUE(RunUntil([&] { return reward.IsDisplayed(); }));
+
+  Press(behind);
+  EXPECT_FALSE(hud.IsPressed());
+  Release();
+  RunSeconds(1);
+  EXPECT_TRUE(reward.IsDisplayed()) << "a click that the player could not aim claims nothing";
+}
+
+// However far the sheet has come, a click where it will stand neither closes it nor reaches what lies behind.
+TEST_F(MouseTest, ASheetTakesTheClicksOverItWhileItSlidesIn) {
+  Start();
+  const Vec2 opener = PointOf("OpenAnimals");
+  Click(opener);
+  RunSeconds(1);
+  const Rect sheet = Scenes().FindObject("AnimalsPanel")->Find("Sheet")->Get<UiRect>()->ScreenBounds();
+  const Vec2 margin(sheet.min.x + 8, sheet.max.y - 40);  // beside the rows, at the top, which comes last
+  const Vec2 ribbon = MiddleOf("AnimalsPanel", "Title");
+
+  for (int frames = 0; frames < 8; ++frames) {
+    player.WaitAndTap("CloseAnimals");
+    RunSeconds(0.5);
+    Click(opener);
+    RunFrames(frames);
+    Click(margin);
+    RunSeconds(0.5);
+    EXPECT_TRUE(CanTap("CloseAnimals")) << "a click " << frames << " frames into the slide closed the sheet";
+  }
+
+  // Its title stands out of its top, over the backdrop, and is no way out.
+  EXPECT_EQ(CursorAt(ribbon), Cursor::Arrow);
+  Click(ribbon);
+  RunSeconds(0.5);
+  EXPECT_TRUE(CanTap("CloseAnimals"));
 }
 
 TEST_F(MouseTest, TheConsentCardShowsAHandOnlyOverItsButtonsAndLinks) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -16,6 +17,9 @@ namespace Engine {
 class Animators final : public Owner {
  public:
   Animators() {
+    Runtime::Current().On(Phase::Begin).Add(this, [this] {
+      live.ForEach([](Animator& animator) { animator.TakeDueTransition(); });
+    });
     Runtime::Current().On(Phase::Animation).Add(this, [this] {
       live.ForEach([](Animator& animator) { animator.Step(); });
     });
@@ -100,9 +104,17 @@ void Animator::OnDisable() {
   Enter(0);
 }
 
+void Animator::TakeDueTransition() {
+  if (_states.empty()) return;
+  const uint64_t entry = _entries;
+  TakeTransition();
+  _hasTakenTransition = entry != _entries;
+  if (_hasTakenTransition) Pose(_time);
+}
+
 void Animator::Step() {
   if (_states.empty()) return;
-  TakeTransition();
+  if (!std::exchange(_hasTakenTransition, false)) TakeTransition();
   Advance((_usesRealTime ? Time::UnscaledDelta() : Time::Delta()) * _speed);
 }
 

@@ -12,7 +12,8 @@
 
 namespace Engine {
 
-/// A state machine of clips, stepped after each frame's updates.
+/// A state machine of clips, stepped after each frame's updates. A transition that is due when a frame begins is taken
+/// before that frame's input, so that what it shows takes the taps of the frame in which it first appears.
 ///
 ///     Animator& animator = bus.Add<Animator>();
 ///     animator.AddState("Parked");
@@ -70,6 +71,8 @@ class Animator final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Takes a transition that was set off after the last step, and shows its first pose.
+  void TakeDueTransition();
   void Step();
   void TakeTransition();
   void Advance(double seconds);
@@ -95,6 +98,8 @@ class Animator final : public Component {
   uint64_t _entries = 0;
   bool _holdsLastPose = false;
   bool _wasDeactivated = false;
+  /// This frame's one transition was taken as it began.
+  bool _hasTakenTransition = false;
 };
 
 }  // namespace Engine

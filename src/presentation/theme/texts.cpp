@@ -32,6 +32,7 @@ Element<Label> AddHeading(const Node& parent, const std::string& name, const std
 Element<UiImage> AddRibbon(const Node& parent, const std::string& name, const std::string& text, Tone tone) {
   const auto ribbon = AddBox(parent, name, RaisedBox(tone, 24)).Height(68).Row(kSmallGap, {32, 32, 0, 7});
   AddHeading(ribbon, "Text", text, kHeadingSize, ShadesOf(tone).dark);
+  CatchTouches(ribbon);  // it stands out of its panel, and a tap on it is one on the panel, not on what lies behind
   return ribbon;
 }
 

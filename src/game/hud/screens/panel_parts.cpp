@@ -15,13 +15,13 @@ void AddSlideAnimator(const Sheet& sheet, SceneObject& backdrop, UpgradePanelEve
   constexpr Vec2 kOpen{0, 12};
   constexpr Vec2 kAway{0, -860};
   SceneObject& body = sheet.body.Pin(kBottom, kOpen.x, kOpen.y).Object();
-  // While it leaves, nothing on it can be tapped.
+  // While it comes or leaves, a tap on it does nothing, neither on it nor on the backdrop that it is still short of.
   SceneObject& shield = AddLayer(sheet.root, "Shield").Hidden().Object();
   CatchTouches(shield);
 
   Animator& animator = sheet.root.Add<Animator>().UseRealTime();
   animator.AddState(UpgradePanelEvent::kOpening, 0.28f)
-      .Active(shield, {{0, false}})
+      .Active(shield, {{0, true}, {0.28f, false}})
       .Alpha(backdrop, {{0, 0}, {0.28f, 1}})
       .AnchoredPosition(body, {{0, kAway}, {0.2f, kOpen + Vec2(0, 14), Ease::OutCubic}, {0.28f, kOpen}});
   animator.AddState(UpgradePanelEvent::kClosing, 0.2f)

@@ -37,6 +37,8 @@ Ref<SceneObject> AddSparkles(const Node& parent, float reach) {
 Animator& AddDialogAnimator(const Node& holder, const Dialog& dialog) {
   SceneObject& root = dialog.root.Hidden().Object();
   SceneObject& panel = dialog.panel.Object();
+  // While it pops in or out, a tap does nothing, neither on it nor on the backdrop beside the panel that is still
+  // small.
   SceneObject& shield = AddLayer(root, "Shield").Hidden().Object();
   CatchTouches(shield);
 
@@ -44,7 +46,7 @@ Animator& AddDialogAnimator(const Node& holder, const Dialog& dialog) {
   animator.AddState("Hidden");
   animator.AddState("Showing", 0.3f)
       .Active(root, {{0, true}})
-      .Active(shield, {{0, false}})
+      .Active(shield, {{0, true}, {0.3f, false}})
       .Alpha(root, {{0, 0}, {0.15f, 1}})
       .UniformScale(panel, {{0, 0.7f}, {0.3f, 1, Ease::OutBack}});
   animator.AddState("Hiding", 0.15f)
