@@ -50,6 +50,7 @@ Animator& Animator::UseRealTime() {
 void Animator::SetTrigger(std::string_view trigger) {
   ResetTrigger(trigger);
   _triggers.emplace_back(trigger);
+  _isTransitionDue = true;
 }
 
 void Animator::ResetTrigger(std::string_view trigger) { std::erase(_triggers, trigger); }
@@ -57,6 +58,7 @@ void Animator::ResetTrigger(std::string_view trigger) { std::erase(_triggers, tr
 void Animator::SetBool(std::string_view name, bool value) {
   std::erase(_trueBooleans, name);
   if (value) _trueBooleans.emplace_back(name);
+  _isTransitionDue = true;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -105,7 +107,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::TakeDueTransition() {
-  if (_states.empty()) return;
+  if (_states.empty() || !std::exchange(_isTransitionDue, false)) return;
   const uint64_t entry = _entries;
   TakeTransition();
   _hasTakenTransition = entry != _entries;
@@ -115,6 +117,7 @@ void Animator::TakeDueTransition() {
 void Animator::Step() {
   if (_states.empty()) return;
   if (!std::exchange(_hasTakenTransition, false)) TakeTransition();
+  _isTransitionDue = false;
   Advance((_usesRealTime ? Time::UnscaledDelta() : Time::Delta()) * _speed);
 }
 

@@ -98,6 +98,8 @@ class Animator final : public Component {
   uint64_t _entries = 0;
   bool _holdsLastPose = false;
   bool _wasDeactivated = false;
+  /// A trigger or boolean was set since the last step.
+  bool _isTransitionDue = false;
   /// This frame's one transition was taken as it began.
   bool _hasTakenTransition = false;
 };
