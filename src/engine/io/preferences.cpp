@@ -164,10 +164,15 @@ void Preferences::KeepAsideUnreadableSpare(const std::optional<std::string>& dat
                          PreferenceDatabase::MoveAside(_spareFile, "unreadable").string()));
 }
 
+/// The restored database is the store, whatever the spare was kept for: a spare that began apart would otherwise be set
+/// aside at every start from now on, as if it still held a park of its own.
 bool Preferences::RestoreFromSpare() {
-  const std::optional<std::string> spare = Files::Read(_spareFile);
+  std::optional<std::string> spare = Files::Read(_spareFile);
   if (!spare) return false;
+  const bool wasApart = PreferenceDatabase::UserVersionOf(*spare) != static_cast<int>(SpareRole::Copy);
+  PreferenceDatabase::SetUserVersionOf(*spare, static_cast<int>(SpareRole::Copy));
   try {
+    if (wasApart) Files::WriteAtomically(_spareFile, *spare, _stagingFolder);
     Files::WriteAtomically(_file, *spare, _stagingFolder);
   } catch (const IoError& error) {
     KeepInSpareUntilThereIsRoom(error);

@@ -182,6 +182,34 @@ TEST_F(PreferencesThreads, WhatWasPlayedWhileTheDatabaseCouldNotBeReadOutlastsIt
   }
 }
 
+/// The database is given up for lost while a park is played apart in the spare. That park is then all there is, and is
+/// no longer set apart from the database that it has become.
+TEST_F(PreferencesThreads, AParkPlayedApartThatIsRestoredStaysTheDatabase) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  fs::remove(config.dataDir / "preferences.db.spare");
+  fs::remove(File());
+  fs::create_directory(File());
+  Start();
+  Prefs().SetInt("played", 1);
+  Quit();
+  fs::remove(File());
+  (void)log.TakeErrors();
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("played"), 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("restored")));
+  Quit();
+  for (int start = 1; start <= 2; ++start) {
+    Start();
+    EXPECT_EQ(Prefs().GetInt("played"), 1) << start;
+    Prefs().SetInt("later", start);
+    Quit();
+  }
+  EXPECT_THAT(log.Messages(LogType::Warning), testing::IsEmpty());
+  EXPECT_FALSE(fs::exists(config.dataDir / "preferences.db.spare.played-apart"));
+}
+
 TEST_F(PreferencesThreads, ASpareThatHoldsWhatWasPlayedMeanwhileIsKeptAsideWhenItIsDamaged) {
   const fs::path asItWas = config.dataDir / "as it was";
   const fs::path spare = config.dataDir / "preferences.db.spare";
