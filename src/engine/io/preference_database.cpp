@@ -16,7 +16,17 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 
 constexpr std::string_view kHeaderStart{"SQLite format 3\0", 16};
-constexpr std::size_t kUserVersionAt = 60;  // four bytes, most significant first
+// Numbers of the header, each four bytes, most significant first.
+constexpr std::size_t kChangeCountAt = 24;
+constexpr std::size_t kUserVersionAt = 60;
+constexpr std::size_t kApplicationIdAt = 68;
+
+std::uint32_t HeaderNumberAt(std::string_view bytes, std::size_t at) {
+  if (!bytes.starts_with(kHeaderStart) || bytes.size() < at + 4) return 0;
+  std::uint32_t number = 0;
+  for (std::size_t i = 0; i < 4; ++i) number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return number;
+}
 
 void CreateOwnerOnly(const std::filesystem::path& file) {
   const FileDescriptor opened(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
@@ -128,10 +138,7 @@ std::string PreferenceDatabase::Snapshot() const {
 }
 
 int PreferenceDatabase::UserVersionOf(std::string_view bytes) {
-  if (!bytes.starts_with(kHeaderStart) || bytes.size() < kUserVersionAt + 4) return 0;
-  std::uint32_t version = 0;
-  for (std::size_t i = 0; i < 4; ++i) version = version << 8 | static_cast<unsigned char>(bytes[kUserVersionAt + i]);
-  return static_cast<int>(version);
+  return static_cast<int>(HeaderNumberAt(bytes, kUserVersionAt));
 }
 
 void PreferenceDatabase::SetUserVersionOf(std::string& bytes, int version) {
@@ -148,6 +155,18 @@ int PreferenceDatabase::UserVersion() const {
 
 void PreferenceDatabase::SetUserVersion(int version) {
   Execute(fmt::format("PRAGMA user_version = {}", version).c_str());
+}
+
+std::uint32_t PreferenceDatabase::ApplicationIdOf(std::string_view bytes) {
+  return HeaderNumberAt(bytes, kApplicationIdAt);
+}
+
+void PreferenceDatabase::SetApplicationId(std::uint32_t id) {
+  Execute(fmt::format("PRAGMA application_id = {}", static_cast<std::int32_t>(id)).c_str());
+}
+
+std::uint32_t PreferenceDatabase::ChangeCountOf(std::string_view bytes) {
+  return HeaderNumberAt(bytes, kChangeCountAt);
 }
 
 /// What is missing of a page is read as zeros, and the integrity check does not look at values.

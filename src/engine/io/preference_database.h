@@ -48,6 +48,12 @@ class PreferenceDatabase {
   static void SetUserVersionOf(std::string& bytes, int version);
   [[nodiscard]] int UserVersion() const;
   void SetUserVersion(int version);
+  /// A second number kept in the header: 0 in a new database.
+  [[nodiscard]] static std::uint32_t ApplicationIdOf(std::string_view bytes);
+  void SetApplicationId(std::uint32_t id);
+  /// How many times the file has been written to, as its header counts them, which a copy of it counts the same: 0 for
+  /// bytes that are not a database.
+  [[nodiscard]] static std::uint32_t ChangeCountOf(std::string_view bytes);
 
  private:
   class Statement;

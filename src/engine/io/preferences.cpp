@@ -37,6 +37,14 @@ SpareRole RoleOnDisk(const std::filesystem::path& spare) {
   }
 }
 
+/// Whether the database was saved to after the spare last copied it, as when there was room for a change but not for a
+/// new spare: then each holds saves that the other lacks. A spare of an earlier version noted nothing, and a database
+/// without a sound header holds nothing that the spare lacks.
+bool SavedSinceCopied(const std::filesystem::path& database, std::uint32_t copiedChangeCount) {
+  const std::uint32_t changeCount = PreferenceDatabase::ChangeCountOf(Files::Read(database).value_or(""));
+  return copiedChangeCount != 0 && changeCount != 0 && changeCount != copiedChangeCount;
+}
+
 }  // namespace
 
 Preferences& Preferences::Instance() { return Slot<Preferences>(); }
@@ -76,6 +84,8 @@ void Preferences::KeepInSpare(const std::string& why) {
   if (damage) Log::Error(fmt::format("{} The preferences start empty.", *damage));
   if (_database->UserVersion() == static_cast<int>(SpareRole::Copy)) {
     _spareRoleToMark = static_cast<int>(knowsNothing ? SpareRole::StartedApart : SpareRole::Newer);
+    // which shows, once the database can be read, whether it was saved to after this copy was made
+    _copiedChangeCount = PreferenceDatabase::ChangeCountOf(Files::Read(_file).value_or(""));
   }
 }
 
@@ -90,6 +100,13 @@ bool Preferences::TakeBackFromSpare() {
     return false;
   }
   std::string spare = Files::Read(_spareFile).value();
+  if (SavedSinceCopied(_file, PreferenceDatabase::ApplicationIdOf(spare))) {
+    Log::Error(fmt::format(
+        "{} was saved to after {} last copied it, and so it goes on. What was played while it could "
+        "not be read is kept as {}.",
+        _file.string(), _spareFile.string(), PreferenceDatabase::MoveAside(_spareFile, "played-meanwhile").string()));
+    return false;
+  }
   PreferenceDatabase::SetUserVersionOf(spare, static_cast<int>(SpareRole::Copy));
   try {
     Files::WriteAtomically(_file, spare, _stagingFolder);
@@ -282,6 +299,7 @@ void Preferences::WriteSealed() {
 
   try {
     if (_spareRoleToMark) {
+      _database->SetApplicationId(_copiedChangeCount);
       _database->SetUserVersion(*_spareRoleToMark);
       _spareRoleToMark.reset();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -24,10 +25,11 @@ class Preferences final : public Owner {
 
   /// Loads the database. A damaged one is moved aside, with an error in the log, and the spare takes its place; without
   /// a sound spare the store starts empty. One that cannot be read is logged and left as it is, and the spare is the
-  /// store until it is mended, when the database takes over what the spare holds; a spare that began with nothing is
-  /// moved aside instead. A spare that cannot be read is moved aside too, with an error. A full disk keeps the spare as
-  /// the store until a later start can copy it. Throws `IoError` when the file can be read but not
-  /// used, as when it is read-only, and when the spare cannot be read and may hold all that is saved.
+  /// store until it is mended, when the database takes over what the spare holds; a spare that began with nothing, or
+  /// one that the database was saved to after, is moved aside instead. A spare that cannot be read is moved aside too,
+  /// with an error. A full disk keeps the spare as the store until a later start can copy it. Throws `IoError` when the
+  /// file can be read but not used, as when it is read-only, and when the spare cannot be read and may hold all that is
+  /// saved.
   Preferences();
   ~Preferences() override;
 
@@ -76,7 +78,8 @@ class Preferences final : public Owner {
 
   std::mutex _diskMutex;  // held for a whole write, and taken before `_mutex`
   std::unique_ptr<PreferenceDatabase> _database;
-  std::optional<int> _spareRoleToMark;  // with the first save, which a full disk may hold back
+  std::optional<int> _spareRoleToMark;   // with the first save, which a full disk may hold back
+  std::uint32_t _copiedChangeCount = 0;  // of the database, when the spare that stands in for it was last copied
   bool _isFailing = false;
 
   mutable std::mutex _mutex;

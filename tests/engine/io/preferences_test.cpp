@@ -210,6 +210,31 @@ TEST_F(PreferencesThreads, AParkPlayedApartThatIsRestoredStaysTheDatabase) {
   EXPECT_FALSE(fs::exists(config.dataDir / "preferences.db.spare.played-apart"));
 }
 
+/// With room for a change to the database but none for a new spare, the spare is behind it when it stands in.
+TEST_F(PreferencesThreads, ASpareThatWasBehindTheDatabaseDoesNotTakeItsPlace) {
+  const fs::path asItWas = config.dataDir / "as it was";
+  Prefs().SetInt("kept", 1);
+  Quit();
+  ExecuteOnDisk("UPDATE preferences SET value = 2 WHERE key = 'kept'");
+  fs::rename(File(), asItWas);
+  fs::create_directory(File());
+  Start();
+  EXPECT_EQ(Prefs().GetInt("kept"), 1);
+  Prefs().SetInt("played", 1);
+  Quit();
+  fs::remove(File());
+  fs::rename(asItWas, File());
+  (void)log.TakeErrors();
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("kept"), 2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("saved to after")));
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(config.dataDir / "preferences.db.spare.played-meanwhile").ReadAll(),
+            (PreferenceEntries{{"kept", 1}, {"played", 1}}))
+      << "which is kept";
+}
+
 TEST_F(PreferencesThreads, ASpareThatHoldsWhatWasPlayedMeanwhileIsKeptAsideWhenItIsDamaged) {
   const fs::path asItWas = config.dataDir / "as it was";
   const fs::path spare = config.dataDir / "preferences.db.spare";
