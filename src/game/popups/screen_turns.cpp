@@ -12,11 +12,10 @@
 namespace Vantoly {
 
 bool ScreenTurns::IsTurnOf(Claimant claimant) const {
-  if (claimant == Claimant::Offer) return !IsTaken() && !IsHeld(/*onlyFromItsTurn=*/false);
+  if (claimant == Claimant::Offer) return !IsTaken() && !IsHeld(/*onlyFromItsTurn=*/false) && !IsClaimBehindOffers();
 
   const auto isShown = [](const Ref<BasePopupManager>& popup) { return popup->IsDisplayed(); };
-  return !game->IsAscending() && !game->UiController().IsInUI() && !OnboardingManager::Instance()->IsInTuto() &&
-         !game->IsTutoAscendDue() && std::ranges::none_of(popups, isShown) && !IsHeld(/*onlyFromItsTurn=*/true);
+  return IsOpenToClaims() && std::ranges::none_of(popups, isShown);
 }
 
 bool ScreenTurns::IsParkFree() const {
@@ -72,6 +71,16 @@ bool ScreenTurns::IsTaken() const {
   const auto isWindowUp = [](const Ref<BasePopupManager>& popup) { return popup->HoldsUiMode(); };
   return game->IsAscending() || OnboardingManager::Instance()->IsInTuto() || game->UiController().IsCelebrating() ||
          std::ranges::any_of(popups, isWindowUp);
+}
+
+bool ScreenTurns::IsOpenToClaims() const {
+  return !game->IsAscending() && !game->UiController().IsInUI() && !OnboardingManager::Instance()->IsInTuto() &&
+         !game->IsTutoAscendDue() && !IsHeld(/*onlyFromItsTurn=*/true);
+}
+
+/// Offers that the visitors keep asking for would otherwise keep a claim whose hold has ended from its turn for good.
+bool ScreenTurns::IsClaimBehindOffers() const {
+  return std::ranges::any_of(_claims, [](const Entry& claim) { return !claim.hasTurn; }) && IsOpenToClaims();
 }
 
 bool ScreenTurns::IsHeld(bool onlyFromItsTurn) const {

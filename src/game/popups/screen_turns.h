@@ -13,8 +13,9 @@ class GameController;
 
 /// Decides whose turn the park's screen is. The tutorial, an ascend, a celebration, a panel and a popup's window take
 /// it as they come; the offers, the greetings and the rating prompt wait here for their turn. Offers make way for all
-/// but a panel and each other, and for any greeting or prompt that claims the screen; a greeting or the prompt comes
-/// over nothing but the park, and waits while the ascend tutorial is on its way.
+/// but a panel and each other, for any greeting or prompt that claims the screen, and for one that waits only for the
+/// offers that are up to go; a greeting or the prompt comes over nothing but the park, and waits while the ascend
+/// tutorial is on its way.
 class ScreenTurns final : public Component {
  public:
   enum class Claimant { Offer, Greeting, Prompt };
@@ -55,6 +56,10 @@ class ScreenTurns final : public Component {
   void GiveTurns();
   /// The tutorial, an ascend, a celebration or a popup's window is on the screen.
   [[nodiscard]] bool IsTaken() const;
+  /// Nothing but a popup on the screen keeps a greeting or the prompt from its turn.
+  [[nodiscard]] bool IsOpenToClaims() const;
+  /// A claim waits for its turn, and only the popups that are up stand in its way.
+  [[nodiscard]] bool IsClaimBehindOffers() const;
   [[nodiscard]] bool IsHeld(bool onlyFromItsTurn) const;
   void Release(int id);
 

@@ -208,6 +208,7 @@ TEST_F(OneAtATime, ATripToTheBackgroundEndsTheClaimOfARatingDialogThatNeverAnswe
 }
 
 TEST_F(OneAtATime, AGreetingThatWaitsForAPanelHoldsTheOffersBackForAMinuteAtMostAndStillComes) {
+  SaveLevel("capacity", 1000);  // buses bring more than the lane takes, and who finds no room asks for open gates
   Start();
   player.WaitAndTap("OpenAnimals");
   StayAway(Absence::InBackground, kDay + kHour);
