@@ -69,7 +69,7 @@ void ScreenTurns::GiveTurns() {
 
 bool ScreenTurns::IsTaken() const {
   const auto isWindowUp = [](const Ref<BasePopupManager>& popup) { return popup->HoldsUiMode(); };
-  return game->IsAscending() || OnboardingManager::Instance()->IsInTuto() || game->UiController().IsCelebrating() ||
+  return game->IsAscending() || OnboardingManager::Instance()->IsOnScreen() || game->UiController().IsCelebrating() ||
          std::ranges::any_of(popups, isWindowUp);
 }
 

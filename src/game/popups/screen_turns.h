@@ -54,7 +54,7 @@ class ScreenTurns final : public Component {
 
   void LetClaimsLapse();
   void GiveTurns();
-  /// The tutorial, an ascend, a celebration or a popup's window is on the screen.
+  /// Either tutorial, an ascend, a celebration or a popup's window is on the screen.
   [[nodiscard]] bool IsTaken() const;
   /// Nothing but a popup on the screen keeps a greeting or the prompt from its turn.
   [[nodiscard]] bool IsOpenToClaims() const;

@@ -61,6 +61,8 @@ void OnboardingManager::Init() {
   NextStep();
 }
 
+bool OnboardingManager::IsOnScreen() const { return _inTuto || _overlay->IsShown(); }
+
 void OnboardingManager::NextStep() {
   if (++_stepsToPlay == 1) PlaySteps().Forget();
 }

@@ -29,6 +29,8 @@ class OnboardingManager final : public Component {
   void NextStep();
   /// Whether the main tutorial runs.
   [[nodiscard]] bool IsInTuto() const { return _inTuto; }
+  /// The main tutorial runs, or the ascend tutorial shows something.
+  [[nodiscard]] bool IsOnScreen() const;
 
   // The ascend tutorial's three introductions, and its hook into the ascend overview.
   void OpenTutoAscend();

@@ -201,6 +201,11 @@ void TutorialOverlay::HidePointers() {
   _buttonNextStep->SetActive(false);
 }
 
+bool TutorialOverlay::IsShown() const {
+  return _guideObject->IsActiveSelf() || _backgroundObject->Object().IsActiveSelf() ||
+         _spotlightObject->Object().IsActiveSelf() || _handObject->Object().IsActiveSelf();
+}
+
 void TutorialOverlay::OpenWhatIsLit() {
   StaticSoundManagerWrapper::PlayClick();
   switch (_litSpot) {

@@ -35,6 +35,8 @@ class TutorialOverlay final : public Component {
   void PointAt(TutorialButton button);
   /// Hides the spotlight, the hand and the next button.
   void HidePointers();
+  /// Something of it is on the screen.
+  [[nodiscard]] bool IsShown() const;
 
  private:
   void BuildSpotlight();

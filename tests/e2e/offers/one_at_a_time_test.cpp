@@ -176,19 +176,23 @@ TEST_F(OneAtATime, TheRatingPromptWaitsForTheNewEnclosureCelebration) {
   EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Rating"));
 }
 
-TEST_F(OneAtATime, TheRatingPromptWaitsForTheAscendTutorialOfTheSixthAnimal) {
+TEST_F(OneAtATime, TheRatingPromptAndTheOffersWaitForTheAscendTutorialOfTheSixthAnimal) {
   for (const char* animal : {"Animal1", "Animal2", "Animal3", "Animal4"}) SaveLevel(animal, 0);
   Start();
   Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(5).GetNextLevelPrice());
   player.WaitAndTap("OpenAnimals");
   Game().EnclosController().UpgradeEnclos(5);  // as its buy button, which is scrolled out of sight
   player.WaitAndTap("CloseCelebration");
+  player.WaitFor("TutorialNext");
+  RunSeconds(150);  // however long the player takes to read her
 
-  for (const char* step : {"TutorialNext", "TutorialSpotlight", "TutorialNext", "CloseAscend", "RatingRemind"}) {
-    player.WaitAndTap(step);
-  }
-  EXPECT_THAT(watch.clashes, IsEmpty());
+  for (const char* step : {"TutorialNext", "TutorialSpotlight", "TutorialNext", "CloseAscend"}) player.WaitAndTap(step);
+  player.WaitFor("RatingRemind");
   EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Guide", "Guide", "Rating"));
+
+  player.Tap("RatingRemind");
+  EXPECT_TRUE(RunUntil(IsAnOfferUp, 5)) << "the offers that waited come as the screen frees";
+  EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
 TEST_F(OneAtATime, ARatingDialogThatNeverAnswersHoldsTheOffersBackForAMinuteAtMost) {
