@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/platform/display.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/events/raycast.h"
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/widgets/control.h"
 #include "game/offers/come_back/daily_reward_manager.h"
@@ -136,6 +137,31 @@ TEST_F(MouseTest, ASheetTakesTheClicksOverItWhileItSlidesIn) {
   Click(ribbon);
   RunSeconds(0.5);
   EXPECT_TRUE(CanTap("CloseAnimals"));
+}
+
+// A popup that goes by itself just as the player clicks at it takes that click with it: the park that it uncovers
+// is the player's again only once they have had the time to see it go.
+TEST_F(MouseTest, AClickAtAPopupThatHasJustGoneReachesNothingBehindIt) {
+  Start();
+  const Vec2 plot = PointOf("Enclosure0");
+  DailyRewardManager& reward = Game().DailyRewardManager();
+  for (const double seconds : {0.0, 0.1, 0.25}) {
+    SkipDailyReward(-kDay);
+    reward.Init();
+    ASSERT_TRUE(RunUntil([&] { return reward.IsDisplayed(); }, 120));
+    CursorAt(plot);
+    ASSERT_TRUE(RunUntil([&] { return !IsOverUi(plot); }, 30)) << "the popup stays";
+    if (seconds > 0) RunSeconds(seconds);
+    Click(plot);
+    RunSeconds(0.5);
+    EXPECT_FALSE(CanTap("CloseEnclosure")) << "a click " << seconds << " s after the popup went opened the plot";
+    if (CanTap("CloseEnclosure")) player.WaitAndTap("CloseEnclosure");
+  }
+
+  RunSeconds(1);
+  Click(plot);
+  RunSeconds(0.5);
+  EXPECT_TRUE(CanTap("CloseEnclosure"));
 }
 
 TEST_F(MouseTest, TheConsentCardShowsAHandOnlyOverItsButtonsAndLinks) {

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/events/pointer_router.h"
 #include "engine/world/camera.h"
 
 namespace Engine {
@@ -21,7 +22,8 @@ class ColliderPointer final : public Owner {
   void Dispatch() {
     const Input& input = GetInput();
     if (input.WasPointerPressed()) {
-      _pressed = Collider::At(input.PointerPosition());
+      // A click aimed at a popup that has just gone is not one on the park that it uncovered.
+      _pressed = HasUiJustLeftPointer() ? nullptr : Collider::At(input.PointerPosition());
       if (_pressed) _pressed->pressed.RaiseGuarded();
     } else if (input.WasPointerReleased()) {
       const Ref<Collider> pressed = std::exchange(_pressed, nullptr);

@@ -1,6 +1,10 @@
 #include "engine/ui/events/pointer_router.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
+#include "engine/core/slot.h"
+#include "engine/core/time.h"
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/world/collider.h"
@@ -9,6 +13,15 @@ namespace Engine {
 namespace {
 
 constexpr float kDragThresholdInches = 0.06f;
+/// About the time that a player takes to see something go and hold back a click already on its way.
+constexpr double kSeeingSeconds = 0.3;
+
+/// What the mouse was over when it last hovered, and when UI last went from under it.
+struct UnderTheMouse {
+  bool wasCovered = false;
+  Vec2 position{0, 0};
+  double uiLeftAt = -std::numeric_limits<double>::infinity();
+};
 
 SceneObject* ObjectAt(Vec2 screenPoint) {
   const std::vector<Ref<Graphic>> hits = RaycastUi(screenPoint);
@@ -32,6 +45,13 @@ void Scroll(Vec2 screenPoint, float pixels) {
 }
 
 }  // namespace
+
+// The press may come in the very frame after the UI went, before any hover has seen it go.
+bool HasUiJustLeftPointer() {
+  const UnderTheMouse& under = Slot<UnderTheMouse>();
+  if (!GetInput().IsPointerMouse()) return false;
+  return Time::Real() - under.uiLeftAt < kSeeingSeconds || (under.wasCovered && !IsOverUi(under.position));
+}
 
 void PointerRouter::Route(const Input& input) {
   _event.position = input.PointerPosition();
@@ -61,8 +81,19 @@ void PointerRouter::Hover(const Input& input) {
   }
   if (input.IsMouseAway()) GetPlatform().SetCursor(Cursor::Arrow);
   if (!hovers) return;
+  NoteCover(hit != nullptr);
   const bool isClickable = handler ? clickable != nullptr : !hit && Collider::At(_event.position);
   GetPlatform().SetCursor(isClickable ? Cursor::Hand : Cursor::Arrow);
+}
+
+/// UI that leaves the screen from under the mouse, rather than the mouse leaving it, may take a click that was aimed at
+/// it with it: the mouse has stayed, or the UI is gone from where it was too.
+void PointerRouter::NoteCover(bool isCovered) {
+  UnderTheMouse& under = Slot<UnderTheMouse>();
+  const bool hasStayed = glm::distance(_event.position, under.position) < 1;
+  if (under.wasCovered && !isCovered && (hasStayed || !IsOverUi(under.position))) under.uiLeftAt = Time::Real();
+  under.wasCovered = isCovered;
+  under.position = _event.position;
 }
 
 void PointerRouter::Press() {

@@ -17,6 +17,9 @@ template <class Handler>
   return nullptr;
 }
 
+/// Whether UI went from under the resting mouse so lately that a press now was aimed at it, not at what it uncovered.
+[[nodiscard]] bool HasUiJustLeftPointer();
+
 /// Turns what the finger does into presses, clicks and drags of the UI under it, and what the mouse passes over into
 /// the hover of a control and the shape of the cursor.
 class PointerRouter {
@@ -28,6 +31,7 @@ class PointerRouter {
   void Move();
   void Release(bool mayClick);
   void Hover(const Input& input);
+  void NoteCover(bool isCovered);
 
   PointerEvent _event;
   Ref<SceneObject> _hovered;
