@@ -145,7 +145,7 @@ void TutorialOverlay::BuildGuide(OnboardingManager& manager) {
   const auto bubble = AddPanel(guide, "Bubble").Column(kGap, kBubblePadding).BlockTouches(false);
   _bubble = bubble.Object().Get<LayoutGroup>();
   _seatedKeeper = AddKeeper(bubble).Size(kSeatedKeeperSize.x, kSeatedKeeperSize.y).Pin(kBottomLeft, 18, 16).Hidden();
-  AddRibbon(bubble, "GuideName", "Juno", Tone::Green).Size(130, 52).CenterOn(kTopLeft, 275, 0);
+  AddRibbon(bubble, "GuideName", "Juno", Tone::Green).Size(130, 52).CenterOn(kTopLeft, 275, 0).BlockTouches(false);
   _textObject = AddParagraph(bubble, "TutorialText", "", 23).AlignLeft();
   const auto buttons = AddRow(bubble, "Buttons").AlignRight();
   AddButton(buttons, "TutorialNext", "NEXT").Width(170).OnClick(&manager, [&manager] {
