@@ -176,19 +176,17 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
   }
 }
 
-/// Each entry of a save and what it holds: kind, mode and bytes. The back end's settings are left out, because each
-/// start of the back end writes them anew.
+/// Each entry of a save and what it holds, the save itself as ".": kind, mode and bytes.
 std::map<fs::path, std::string> SaveContents(const fs::path& save) {
-  std::map<fs::path, std::string> contents;
-  for (auto entry = fs::recursive_directory_iterator(save); entry != end(entry); ++entry) {
-    const fs::path name = relative(entry->path(), save);
-    if (name == "backend/settings") {
-      entry.disable_recursion_pending();
-      continue;
-    }
-    const fs::file_status status = entry->symlink_status();
-    contents[name] = fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
-                                 entry->is_regular_file() ? Files::Read(entry->path()).value_or("") : "");
+  const auto describe = [](const fs::directory_entry& entry) {
+    const fs::file_status status = entry.symlink_status();
+    return fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
+                       entry.is_regular_file() ? Files::Read(entry.path()).value_or("") : "");
+  };
+  std::map<fs::path, std::string> contents{{".", describe(fs::directory_entry(save))}};
+  if (!is_directory(save)) return contents;
+  for (const auto& entry : fs::recursive_directory_iterator(save)) {
+    contents[relative(entry.path(), save)] = describe(entry);
   }
   return contents;
 }
@@ -205,20 +203,25 @@ TEST_F(UnusableFolders, AFileInPlaceOfAnyStopsTheGameWithOneLineAndChangesNothin
 
   std::vector<fs::path> folders;
   for (const auto& [name, held] : SaveContents(keptSave)) {
-    if (is_directory(keptSave / name)) folders.push_back(name);
+    // The back end clears its settings at each start, whatever stands in their place.
+    const std::string path = name.generic_string();
+    const bool isCleared = path == "backend/settings" || path.starts_with("backend/settings/");
+    if (is_directory(keptSave / name) && !isCleared) folders.push_back(name);
   }
   for (const fs::path& name : folders) {
     SCOPED_TRACE(name);
     RestoreSave(config.dataDir);
-    remove_all(config.dataDir / name);
-    Files::WriteAtomically(config.dataDir / name, "x");
+    const fs::path place = name == "." ? config.dataDir : config.dataDir / name;
+    remove_all(place);
+    Files::WriteAtomically(place, "x");
     const auto before = SaveContents(config.dataDir);
 
     Testing::ChildProcess game({Testing::ProgramPath("playtest"), "--backend", "--data-dir", config.dataDir, "-"},
                                "start");
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(Text::Split(Text::Trim(game.Log()), '\n'),
-                testing::ElementsAre(testing::HasSubstr((config.dataDir / name).string())));
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(place.string()),
+                                                    testing::Not(testing::HasSubstr(place.string() + "/")))));
     EXPECT_EQ(SaveContents(config.dataDir), before);
   }
   fmt::print("{} folders\n", folders.size());
