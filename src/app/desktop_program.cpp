@@ -6,6 +6,7 @@
 #include "app/game_session.h"
 #include "engine/graphics/image.h"
 #include "engine/io/assets.h"
+#include "engine/io/folder_lock.h"
 #include "engine/platform/desktop_platform.h"
 #include "engine/platform/display.h"
 #include "engine/platform/message_box.h"
@@ -18,7 +19,15 @@ using namespace Engine;
 constexpr int kIconPixels = 128;
 
 /// Started from the desktop's menu, the game has no terminal to say why it stops in, and its window is gone by then.
-void ShowWhyItStopped(const std::string& reason) { ShowErrorBox("Vantoly stopped", reason); }
+/// A player who has opened it twice is told what to do about it.
+void ShowWhyItStopped(const std::exception& error) {
+  if (dynamic_cast<const FolderInUseError*>(&error) != nullptr) {
+    ShowErrorBox("Vantoly is running already",
+                 std::string(error.what()) + "\n\nClose the other Vantoly window first, then start Vantoly again.");
+  } else {
+    ShowErrorBox("Vantoly stopped", error.what());
+  }
+}
 
 int Play(const GameOptions& options, const Edition& edition) {
   const RuntimeConfig config = options.ToConfig(edition.installStaffTools != nullptr);

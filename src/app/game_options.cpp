@@ -58,7 +58,7 @@ Engine::RuntimeConfig GameOptions::ToConfig(bool isStaffProgram) const {
 }
 
 int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& run,
-               const std::function<void(const std::string&)>& alsoShow) {
+               const std::function<void(const std::exception&)>& alsoShow) {
   const auto fail = [&](const std::exception& error, int status) {
     fmt::print(stderr, "{}: {}\n", commandLine.get_name(), error.what());
     return status;
@@ -72,7 +72,7 @@ int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function
     return fail(error, kUsageStatus);
   } catch (const std::exception& error) {
     const int status = fail(error, kFailureStatus);
-    if (alsoShow) alsoShow(error.what());
+    if (alsoShow) alsoShow(error);
     return status;
   }
 }

@@ -26,8 +26,8 @@ struct GameOptions {
 };
 
 /// Reads the command line, then answers what `run` does. Whatever goes wrong becomes one line and a non-zero status.
-/// When `run` itself fails, `alsoShow`, if given, receives the reason too, for a user who reads no standard error.
+/// When `run` itself fails, `alsoShow`, if given, receives the error too, for a user who reads no standard error.
 [[nodiscard]] int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& run,
-                             const std::function<void(const std::string&)>& alsoShow = {});
+                             const std::function<void(const std::exception&)>& alsoShow = {});
 
 }  // namespace Vantoly

@@ -25,15 +25,14 @@ void ParseAllSettings() {
   }
 }
 
-/// Opens the save, its folders first: one that cannot be used, a file in its place say, stops the start with one line
-/// before anything in the save is changed. Found only when the key files are first used, it would fail that store and
-/// every service that depends on it, and leave a save that keeps only some of what the run changed.
+}  // namespace
+
+/// Found only when the key files are first used, a folder that cannot be used would fail that store and every service
+/// that depends on it, and leave a save that keeps only some of what the run changed.
 void OpenSave() {
   Files::CreatePrivateFolder(Tarnic::DataCacheLocalNS::FileStorage::StoragePath());  // which opens the data folder too
   (void)Preferences::Instance();
 }
-
-}  // namespace
 
 GameSession::GameSession() {
   ParseAllSettings();

@@ -102,8 +102,9 @@ TEST_F(Programs, TheGameIsClickedThroughConsentIntoTheTutorialAndStartsAgainOnIt
   {
     ChildProcess intruder(Bounded(command));
     std::optional<std::string> refusal;
-    ASSERT_TRUE(Testing::ComesToHold([&] { return (refusal = screen.FindWindow("Vantoly stopped")).has_value(); }))
-        << "a box says why, to a player who started it from a menu\n"
+    ASSERT_TRUE(Testing::ComesToHold([&] {
+      return (refusal = screen.FindWindow("Vantoly is running already")).has_value();
+    })) << "a box says why, and what to do, to a player who started it from a menu\n"
         << intruder.Log();
     screen.Do({"key", "--window", *refusal, "Return"});
     EXPECT_EQ(intruder.Wait(), 1) << "the save is locked";

@@ -32,6 +32,10 @@ class Backend {
 
   /// The settings overlay that points the game here.
   [[nodiscard]] std::filesystem::path SettingsDir() const { return _site.SettingsDir(); }
+  /// That of a back end on this state folder, which a program can point itself at before it starts one.
+  [[nodiscard]] static std::filesystem::path SettingsDirOf(const std::filesystem::path& stateDir) {
+    return Site::SettingsDirOf(stateDir);
+  }
   [[nodiscard]] std::string Url(std::string_view path = {}) const { return _site.Url(path); }
 
   /// Applies to every request whose path contains `pathPiece`.

@@ -48,12 +48,16 @@ int Play(const Options& options) {
   Playtest::Player player(platform);
   Playtest::Script script(player, std::cout);
   RuntimeConfig config = options.game.ToConfig(options.isStaff);
-  std::optional<LocalBackend::Backend> backend;
+  const std::filesystem::path backendDir = config.dataDir / "backend";
   if (options.withBackend) {
-    backend.emplace(config.dataDir / "backend", [&platform] { return platform.WallClock(); });
-    config.settingsDirs.insert(config.settingsDirs.begin(), backend->SettingsDir());
+    config.settingsDirs.insert(config.settingsDirs.begin(), LocalBackend::Backend::SettingsDirOf(backendDir));
   }
+  std::optional<LocalBackend::Backend> backend;  // which outlives the game, for what it sends as it quits
   const Runtime runtime(platform, config);
+  // The back end keeps its state in the save and writes its settings there at once, so a save that must be refused is
+  // refused first.
+  Vantoly::OpenSave();
+  if (options.withBackend) backend.emplace(backendDir, [&platform] { return platform.WallClock(); });
   Vantoly::InstallStaffTools();
   const Vantoly::GameSession session;
   try {

@@ -19,7 +19,7 @@ FileDescriptor LockFolder(const std::filesystem::path& folder, std::string_view 
     ThrowLastIoError(fmt::format("write to the {}", role), folder);
   if (flock(lock.Number(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno != EWOULDBLOCK) ThrowLastIoError(fmt::format("lock the {}", role), folder);
-  throw IoError(fmt::format("The {} {} is in use by another running {}.", role, folder.string(), program));
+  throw FolderInUseError(fmt::format("The {} {} is in use by another running {}.", role, folder.string(), program));
 }
 
 }  // namespace Engine

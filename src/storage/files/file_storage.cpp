@@ -49,6 +49,8 @@ struct UnusableKeyFiles {
   std::unordered_set<std::string> names;
   /// Those that could not be read. A write or a delete would lose what they hold unseen, so none reaches them.
   std::unordered_set<std::string> unread;
+  /// Those that a read has been tried on in this run, whatever it found.
+  std::unordered_set<std::string> tried;
 };
 
 void ReportUnusable(const std::string& name, const IoError& error, std::string_view consequence) {
@@ -58,6 +60,7 @@ void ReportUnusable(const std::string& name, const IoError& error, std::string_v
 
 /// A file that cannot be read is left for the player to mend, and its key reads as absent meanwhile.
 std::optional<std::string> ReadUnlessUnusable(const KeyFolder& folder, const std::string& name) {
+  Slot<UnusableKeyFiles>().tried.insert(name);
   try {
     return folder.Read(name);
   } catch (const IoError& error) {
@@ -67,7 +70,12 @@ std::optional<std::string> ReadUnlessUnusable(const KeyFolder& folder, const std
   }
 }
 
-bool IsUnread(const std::string& name) { return Slot<UnusableKeyFiles>().unread.contains(name); }
+/// A key may be written or deleted before anything reads it, so the first of these in a run reads the file first: one
+/// that cannot be read is then left as a failed read leaves it.
+bool IsUnread(const std::string& name) {
+  if (!Slot<UnusableKeyFiles>().tried.contains(name)) (void)ReadUnlessUnusable(KeyFolder(), name);
+  return Slot<UnusableKeyFiles>().unread.contains(name);
+}
 
 std::optional<std::string> FileNameOf(std::string_view key) {
   if (key.empty() || key == "." || key == ".." || key.size() > NAME_MAX || key.find('\0') != key.npos)

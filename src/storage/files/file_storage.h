@@ -32,7 +32,8 @@ class FileStorage final : public Owner {
   /// False when the key is refused.
   bool SetString(std::string_view key, std::string value);
   /// Nothing for a missing or empty file, and for one that cannot be read, which is reported once and left as it is:
-  /// its key is then written and deleted in memory only, for the rest of the run.
+  /// its key is then written and deleted in memory only, for the rest of the run. A key written or deleted before it
+  /// is read is found out in the same way, by its first write or delete.
   [[nodiscard]] std::optional<std::string> GetString(std::string_view key);
   [[nodiscard]] bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);

@@ -5,6 +5,7 @@
 #include "engine/data/text.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "storage/files/file_storage.h"
 #include "support/backend/test_backend.h"
 #include "support/e2e/played_save_test.h"
 #include "support/engine/child_process.h"
@@ -35,14 +36,36 @@ void SpoilFile(const fs::path& file, Spoil spoil) {
   }
 }
 
+bool IsKeyFile(const fs::path& file) { return file.parent_path() == "DataCacheLocal"; }
+
 /// The save was played online, which leaves the most files.
 class UnusableSave : public Testing::PlayedSaveTest, public testing::WithParamInterface<Spoil> {
  protected:
-  /// The lock holds nothing: a game that cannot take it stops with one clear line, as on a read-only folder.
-  [[nodiscard]] std::vector<fs::path> FilesToSpoil() const {
-    std::vector<fs::path> files = KeptFiles();
-    std::erase(files, "lock");
+  struct SpoiltFile {
+    fs::path name;
+    /// Whether its key is written before anything reads it, as a setting that is picked before it is looked up is.
+    bool isWrittenFirst = false;
+  };
+
+  /// Each key file twice, as the game reaches it and written first. The lock holds nothing: a game that cannot take it
+  /// stops with one clear line, as on a read-only folder.
+  [[nodiscard]] std::vector<SpoiltFile> FilesToSpoil() const {
+    std::vector<SpoiltFile> files;
+    for (const fs::path& name : KeptFiles()) {
+      if (name == "lock") continue;
+      files.push_back({name});
+      if (IsKeyFile(name)) files.push_back({name, true});
+    }
     return files;
+  }
+
+  void RelaunchOn(const SpoiltFile& file) {
+    if (!file.isWrittenFirst) return Relaunch();
+    Restart();
+    Tarnic::DataCacheLocalNS::FileStorage keyFiles;
+    keyFiles.SetString(file.name.filename().string(), "written first");
+    keyFiles.Flush();
+    Launch();
   }
 
  private:
@@ -53,14 +76,15 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
   PlayAndKeepSave();
   const PreferenceEntries keptPreferences = PreferenceDatabase(keptSave / "preferences.db").ReadAll();
 
-  const std::vector<fs::path> files = FilesToSpoil();
-  for (const fs::path& file : files) {
-    SCOPED_TRACE(file);
+  const std::vector<SpoiltFile> spoilt = FilesToSpoil();
+  for (const SpoiltFile& spoiltFile : spoilt) {
+    const fs::path& file = spoiltFile.name;
+    SCOPED_TRACE(fmt::format("{}{}", file.string(), spoiltFile.isWrittenFirst ? ", written first" : ""));
     RestoreSave(config.dataDir);
     SpoilFile(config.dataDir / file, GetParam());
     {
       const Testing::HeldToFileModes held;
-      Relaunch();
+      RelaunchOn(spoiltFile);
       Play("start");  // which answers the consent form again where its answers are lost
       const Json state = State();
       for (const char* field : {"ascend", "levels", "ticket", "inTutorial", "services"}) {
@@ -71,7 +95,7 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
       EXPECT_GT(MoneyIn(State()), MoneyIn(keptState)) << "visitors pay";
       Quit();
     }
-    if (GetParam() == Spoil::Unreadable && file.parent_path() == "DataCacheLocal") {
+    if (GetParam() == Spoil::Unreadable && IsKeyFile(file)) {
       std::error_code ignored;
       fs::permissions(config.dataDir / file, fs::perms::owner_read, ignored);
       EXPECT_EQ(Files::Read(config.dataDir / file), Files::Read(keptSave / file))
@@ -83,7 +107,7 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
     EXPECT_LE(errors.size(), 2u);
     EXPECT_THAT(log.Messages(LogType::Exception), testing::IsEmpty());
   }
-  fmt::print("{} files\n", files.size());
+  fmt::print("{} files\n", spoilt.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnusableSave, testing::Values(Spoil::Folder, Spoil::Unreadable),
@@ -152,19 +176,17 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
   }
 }
 
-/// Each entry of a save and what it holds: kind, mode and bytes. The back end's settings are left out, because each
-/// start of the back end writes them anew.
+/// Each entry of a save and what it holds, the save itself as ".": kind, mode and bytes.
 std::map<fs::path, std::string> SaveContents(const fs::path& save) {
-  std::map<fs::path, std::string> contents;
-  for (auto entry = fs::recursive_directory_iterator(save); entry != end(entry); ++entry) {
-    const fs::path name = relative(entry->path(), save);
-    if (name == "backend/settings") {
-      entry.disable_recursion_pending();
-      continue;
-    }
-    const fs::file_status status = entry->symlink_status();
-    contents[name] = fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
-                                 entry->is_regular_file() ? Files::Read(entry->path()).value_or("") : "");
+  const auto describe = [](const fs::directory_entry& entry) {
+    const fs::file_status status = entry.symlink_status();
+    return fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
+                       entry.is_regular_file() ? Files::Read(entry.path()).value_or("") : "");
+  };
+  std::map<fs::path, std::string> contents{{".", describe(fs::directory_entry(save))}};
+  if (!is_directory(save)) return contents;
+  for (const auto& entry : fs::recursive_directory_iterator(save)) {
+    contents[relative(entry.path(), save)] = describe(entry);
   }
   return contents;
 }
@@ -181,20 +203,25 @@ TEST_F(UnusableFolders, AFileInPlaceOfAnyStopsTheGameWithOneLineAndChangesNothin
 
   std::vector<fs::path> folders;
   for (const auto& [name, held] : SaveContents(keptSave)) {
-    if (is_directory(keptSave / name)) folders.push_back(name);
+    // The back end clears its settings at each start, whatever stands in their place.
+    const std::string path = name.generic_string();
+    const bool isCleared = path == "backend/settings" || path.starts_with("backend/settings/");
+    if (is_directory(keptSave / name) && !isCleared) folders.push_back(name);
   }
   for (const fs::path& name : folders) {
     SCOPED_TRACE(name);
     RestoreSave(config.dataDir);
-    remove_all(config.dataDir / name);
-    Files::WriteAtomically(config.dataDir / name, "x");
+    const fs::path place = name == "." ? config.dataDir : config.dataDir / name;
+    remove_all(place);
+    Files::WriteAtomically(place, "x");
     const auto before = SaveContents(config.dataDir);
 
     Testing::ChildProcess game({Testing::ProgramPath("playtest"), "--backend", "--data-dir", config.dataDir, "-"},
                                "start");
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(Text::Split(Text::Trim(game.Log()), '\n'),
-                testing::ElementsAre(testing::HasSubstr((config.dataDir / name).string())));
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(place.string()),
+                                                    testing::Not(testing::HasSubstr(place.string() + "/")))));
     EXPECT_EQ(SaveContents(config.dataDir), before);
   }
   fmt::print("{} folders\n", folders.size());

@@ -34,9 +34,9 @@ TEST_F(FileStorageThreads, AFailedWriteIsLoggedOnceAndTriedAgainUntilItSucceeds)
   const auto obstacle = FileStorage::StoragePath() / "key";
   FileStorage files;
   for (const char* text : {"kept", "kept again"}) {  // a success ends the failure, so the next one is news
-    std::filesystem::remove(obstacle);
-    std::filesystem::create_directory(obstacle);
     files.SetString("key", text);
+    std::filesystem::remove(obstacle);  // only now: a first write that found a folder there would not try to replace it
+    std::filesystem::create_directory(obstacle);
     RunSeconds(2.3);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Failed to save key : key. Will retry later. ")));
 

@@ -37,7 +37,10 @@ class Site {
   [[nodiscard]] std::string Url(std::string_view path = {}) const { return _url + std::string(path); }
   [[nodiscard]] Engine::DateTime Now() const;
   [[nodiscard]] const std::filesystem::path& StateDir() const { return _stateDir; }
-  [[nodiscard]] std::filesystem::path SettingsDir() const { return _stateDir / "settings"; }
+  [[nodiscard]] std::filesystem::path SettingsDir() const { return SettingsDirOf(_stateDir); }
+  [[nodiscard]] static std::filesystem::path SettingsDirOf(const std::filesystem::path& stateDir) {
+    return stateDir / "settings";
+  }
 
   /// The document kept in "<name>.json", null at first. Changes are on disk before the reply is sent.
   [[nodiscard]] Json& State(const std::string& name);
