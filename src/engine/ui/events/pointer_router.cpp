@@ -43,7 +43,8 @@ struct UnderTheMouse {
 
   /// UI that leaves the screen from under the mouse, rather than the mouse leaving it, may take a click that was aimed
   /// at it with it: the mouse has stayed, or the UI is gone from where it was too. UI that a click of the player's has
-  /// just closed takes none: they saw it go, and their next click is aimed at what it uncovers.
+  /// just closed takes none: they saw it go, and their next click is aimed at what it uncovers. Nor does a hover from
+  /// longer ago than a player takes to see, as after a hold or a pause, tell what the mouse was last aimed at.
   void Note(Vec2 point, const std::vector<Ref<Graphic>>& hits) {
     const double now = Time::Real();
     const bool hasStayed = glm::distance(point, position) < 1;
