@@ -164,6 +164,63 @@ TEST_F(MouseTest, AClickAtAPopupThatHasJustGoneReachesNothingBehindIt) {
   EXPECT_TRUE(CanTap("CloseEnclosure"));
 }
 
+// A sheet that the player closes goes as they meant it to: once it has slid away, the park under it is theirs again.
+TEST_F(MouseTest, AClickAfterThePlayerClosedASheetReachesThePark) {
+  Start();
+  const Vec2 plot = PointOf("Enclosure0");
+  const struct {
+    const char* opener;
+    const char* closer;
+  } closings[] = {{"OpenAnimals", "CloseAnimals"},
+                  {"OpenAnimals", "AnimalsBackdrop"},
+                  {"Enclosure0", "CloseEnclosure"},
+                  {"Enclosure0", "EnclosureBackdrop"}};
+  for (const auto& closing : closings) {
+    for (const double seconds : {0.25, 0.35, 0.5}) {
+      Click(PointOf(closing.opener));
+      RunSeconds(1);
+      const double closingAt = platform.RealSeconds();
+      Click(PointOf(closing.closer));
+      MoveTo(plot);
+      RunSeconds(closingAt + seconds - platform.RealSeconds());  // the clicks' own frames count
+      ASSERT_FALSE(IsOverUi(plot)) << closing.closer << " left the sheet up";
+      Click(plot);
+      RunSeconds(0.5);
+      EXPECT_TRUE(CanTap("CloseEnclosure")) << "a click " << seconds << " s after " << closing.closer << " did nothing";
+      if (CanTap("CloseEnclosure")) Click(PointOf("CloseEnclosure"));
+      RunSeconds(1);
+    }
+  }
+}
+
+// A popup that goes by itself takes with it only a click where it was, and only one that the mouse was already
+// making there: not one elsewhere, nor the first on coming back to the window.
+TEST_F(MouseTest, AClickAwayFromAPopupThatHasJustGoneReachesThePark) {
+  Start();
+  const Vec2 plot = PointOf("Enclosure0");
+  ASSERT_TRUE(RunUntil([] { return CanTap("OpenQuickBuses"); }, 120));
+  const Vec2 offer = PointOf("OpenQuickBuses");
+  CursorAt(offer);
+  ASSERT_TRUE(RunUntil([&] { return !IsOverUi(offer); }, 30)) << "the offer stays";
+  Click(plot);
+  RunSeconds(0.5);
+  EXPECT_TRUE(CanTap("CloseEnclosure")) << "a click on the plot went with the offer";
+  if (CanTap("CloseEnclosure")) Click(PointOf("CloseEnclosure"));
+  RunSeconds(1);
+
+  DailyRewardManager& reward = Game().DailyRewardManager();
+  SkipDailyReward(-kDay);
+  reward.Init();
+  ASSERT_TRUE(RunUntil([&] { return reward.IsDisplayed(); }, 120));
+  CursorAt(plot);
+  platform.Send({.type = PlatformEvent::Type::MouseLeave});
+  ASSERT_TRUE(RunUntil([&] { return !IsOverUi(plot); }, 30)) << "the popup stays";
+  RunSeconds(1);
+  Click(plot);
+  RunSeconds(0.5);
+  EXPECT_TRUE(CanTap("CloseEnclosure")) << "the first click back in the window went with the popup";
+}
+
 TEST_F(MouseTest, TheConsentCardShowsAHandOnlyOverItsButtonsAndLinks) {
   acceptsConsent = false;
   Launch();

@@ -15,18 +15,62 @@ namespace {
 constexpr float kDragThresholdInches = 0.06f;
 /// About the time that a player takes to see something go and hold back a click already on its way.
 constexpr double kSeeingSeconds = 0.3;
+/// Longer than any closing slide: UI that goes from under the mouse this soon after a click went because of it.
+constexpr double kClosingSeconds = 1;
+constexpr double kNever = -std::numeric_limits<double>::infinity();
 
-/// What the mouse was over when it last hovered, and when UI last went from under it.
+/// Where the graphics at a point reach together, as far as the screen goes.
+Rect AreaOf(const std::vector<Ref<Graphic>>& hits) {
+  if (hits.empty()) return {};
+  Rect area = hits.front()->GetRect().ScreenBounds();
+  for (const Ref<Graphic>& hit : hits) {
+    const Rect bounds = hit->GetRect().ScreenBounds();
+    area = {glm::min(area.min, bounds.min), glm::max(area.max, bounds.max)};
+  }
+  return area.Intersect({{0, 0}, GetPlatform().Screen().size});
+}
+
+/// What the mouse was over when it last hovered, and where and when UI last went from under it by itself.
 struct UnderTheMouse {
   bool wasCovered = false;
   Vec2 position{0, 0};
-  double uiLeftAt = -std::numeric_limits<double>::infinity();
+  /// Where the UI under the mouse reached then.
+  Rect cover;
+  double hoveredAt = kNever;
+  double clickedAt = kNever;
+  double uiLeftAt = kNever;
+  Rect uncovered;
+
+  /// UI that leaves the screen from under the mouse, rather than the mouse leaving it, may take a click that was aimed
+  /// at it with it: the mouse has stayed, or the UI is gone from where it was too. UI that a click of the player's has
+  /// just closed takes none: they saw it go, and their next click is aimed at what it uncovers. Nor does a hover from
+  /// longer ago than a player takes to see, as after a hold or a pause, tell what the mouse was last aimed at.
+  void Note(Vec2 point, const std::vector<Ref<Graphic>>& hits) {
+    const double now = Time::Real();
+    const bool hasStayed = glm::distance(point, position) < 1;
+    const bool hasLeft = wasCovered && hits.empty() && (hasStayed || !IsOverUi(position));
+    if (hasLeft && now - hoveredAt < kSeeingSeconds && now - clickedAt >= kClosingSeconds) {
+      uiLeftAt = now;
+      uncovered = cover;
+    }
+    wasCovered = !hits.empty();
+    cover = AreaOf(hits);
+    position = point;
+    hoveredAt = now;
+  }
+
+  /// A mouse that has left the screen saw nothing go from under it.
+  void Forget() { wasCovered = false; }
+
+  /// Whether a press there is aimed at the UI that has just gone from there.
+  [[nodiscard]] bool Guards(Vec2 point) const {
+    return Time::Real() - uiLeftAt < kSeeingSeconds && uncovered.Contains(point);
+  }
 };
 
-SceneObject* ObjectAt(Vec2 screenPoint) {
-  const std::vector<Ref<Graphic>> hits = RaycastUi(screenPoint);
-  return hits.empty() ? nullptr : &hits.front()->Object();
-}
+SceneObject* TopOf(const std::vector<Ref<Graphic>>& hits) { return hits.empty() ? nullptr : &hits.front()->Object(); }
+
+SceneObject* ObjectAt(Vec2 screenPoint) { return TopOf(RaycastUi(screenPoint)); }
 
 /// A handler that deactivates its object does not keep the others, or a later release, from being heard.
 template <class Handler, class... Parameters, class... Arguments>
@@ -46,11 +90,13 @@ void Scroll(Vec2 screenPoint, float pixels) {
 
 }  // namespace
 
-// The press may come in the very frame after the UI went, before any hover has seen it go.
 bool HasUiJustLeftPointer() {
-  const UnderTheMouse& under = Slot<UnderTheMouse>();
-  if (!GetInput().IsPointerMouse()) return false;
-  return Time::Real() - under.uiLeftAt < kSeeingSeconds || (under.wasCovered && !IsOverUi(under.position));
+  const Input& input = GetInput();
+  if (!input.IsPointerMouse()) return false;
+  // The press may come in the very frame after the UI went, before any hover has seen it go.
+  UnderTheMouse seen = Slot<UnderTheMouse>();
+  seen.Note(input.PointerPosition(), RaycastUi(input.PointerPosition()));
+  return seen.Guards(input.PointerPosition());
 }
 
 void PointerRouter::Route(const Input& input) {
@@ -72,28 +118,22 @@ void PointerRouter::Route(const Input& input) {
 /// the hand with it.
 void PointerRouter::Hover(const Input& input) {
   const bool hovers = input.IsPointerMouse() && !input.IsMouseAway() && !input.IsPointerDown();
-  SceneObject* const hit = hovers ? ObjectAt(_event.position) : nullptr;
+  const std::vector<Ref<Graphic>> hits = hovers ? RaycastUi(_event.position) : std::vector<Ref<Graphic>>();
+  SceneObject* const hit = TopOf(hits);
   SceneObject* const handler = FindHandlingObject<PointerHandler>(hit);
   SceneObject* const clickable = handler && AcceptsTaps(*handler, _event.position) ? handler : nullptr;
   if (clickable != _hovered) {
     Send(std::exchange(_hovered, clickable), &PointerHandler::OnPointerExit);
     Send(_hovered, &PointerHandler::OnPointerEnter);
   }
-  if (input.IsMouseAway()) GetPlatform().SetCursor(Cursor::Arrow);
+  if (input.IsMouseAway()) {
+    GetPlatform().SetCursor(Cursor::Arrow);
+    Slot<UnderTheMouse>().Forget();
+  }
   if (!hovers) return;
-  NoteCover(hit != nullptr);
+  Slot<UnderTheMouse>().Note(_event.position, hits);
   const bool isClickable = handler ? clickable != nullptr : !hit && Collider::At(_event.position);
   GetPlatform().SetCursor(isClickable ? Cursor::Hand : Cursor::Arrow);
-}
-
-/// UI that leaves the screen from under the mouse, rather than the mouse leaving it, may take a click that was aimed at
-/// it with it: the mouse has stayed, or the UI is gone from where it was too.
-void PointerRouter::NoteCover(bool isCovered) {
-  UnderTheMouse& under = Slot<UnderTheMouse>();
-  const bool hasStayed = glm::distance(_event.position, under.position) < 1;
-  if (under.wasCovered && !isCovered && (hasStayed || !IsOverUi(under.position))) under.uiLeftAt = Time::Real();
-  under.wasCovered = isCovered;
-  under.position = _event.position;
 }
 
 void PointerRouter::Press() {
@@ -123,6 +163,7 @@ void PointerRouter::Release(bool mayClick) {
   const bool clicks = mayClick && pressed && pressed == FindHandlingObject<PointerHandler>(ObjectAt(_event.position));
 
   Send(pressed, &PointerHandler::OnPointerUp, _event);
+  if (clicks) Slot<UnderTheMouse>().clickedAt = Time::Real();
   if (clicks) Send(pressed, &PointerHandler::OnPointerClick, _event);
   if (std::exchange(_isDragging, false)) Send(draggable, &DragHandler::OnEndDrag, _event);
 }

@@ -17,7 +17,8 @@ template <class Handler>
   return nullptr;
 }
 
-/// Whether UI went from under the resting mouse so lately that a press now was aimed at it, not at what it uncovered.
+/// Whether UI went by itself from under the mouse so lately, and from where it presses now, that the press was aimed at
+/// it, not at what it uncovered.
 [[nodiscard]] bool HasUiJustLeftPointer();
 
 /// Turns what the finger does into presses, clicks and drags of the UI under it, and what the mouse passes over into
@@ -31,7 +32,6 @@ class PointerRouter {
   void Move();
   void Release(bool mayClick);
   void Hover(const Input& input);
-  void NoteCover(bool isCovered);
 
   PointerEvent _event;
   Ref<SceneObject> _hovered;
