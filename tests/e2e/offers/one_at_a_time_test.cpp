@@ -9,6 +9,7 @@
 #include "game/offers/boosts/x2_popup_manager.h"
 #include "game/offers/come_back/daily_reward_manager.h"
 #include "game/offers/come_back/welcome_back_manager.h"
+#include "game/popups/screen_turns.h"
 #include "game/tutorial/onboarding_manager.h"
 #include "game/visitors/crowd_controller.h"
 #include "playtest/targets.h"
@@ -21,6 +22,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Watches the park of one run frame by frame, and notes whatever came onto the screen over something that it should
 /// have waited for. Offers may come beside each other and beside a panel; a greeting or a prompt comes over nothing,
@@ -224,6 +226,21 @@ TEST_F(OneAtATime, AGreetingThatWaitsForAPanelHoldsTheOffersBackForAMinuteAtMost
   player.Tap("CloseAnimals");
   player.WaitAndTap("ClaimWelcomeBack");
   player.WaitAndTap("ClaimDailyReward");
+  EXPECT_THAT(watch.clashes, IsEmpty());
+}
+
+TEST_F(OneAtATime, ADailyRewardThatIsNoLongerDueOnAReturnHoldsNothingBack) {
+  Start();
+  player.WaitAndTap("OpenAnimals");
+  StayAway(Absence::InBackground, kDay);  // the greetings wait for the panel to close
+  platform.SetWallClock(platform.WallClock() - std::chrono::days(1));
+  StayAway(Absence::InBackground, 60);  // on the day of the last reward again, and the welcome back is paid
+  player.Tap("CloseAnimals");
+
+  const double closedAt = Time::Game();
+  ASSERT_TRUE(RunUntil(IsAnOfferUp, 2 * ScreenTurns::kClaimSeconds));
+  EXPECT_LT(Time::Game() - closedAt, ScreenTurns::kClaimSeconds / 2) << "a claim left behind holds them a minute";
+  EXPECT_THAT(watch.arrivals, Not(Contains("DailyReward")));
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
