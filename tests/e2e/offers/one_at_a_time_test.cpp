@@ -90,7 +90,9 @@ class ScreenWatch final : public Owner, Testing::ParkReader {
     note(The<x2MoneyPopupManager>().IsFullDisplayed(), "DoubleMoneyWindow", Kind::Window);
     note(The<WelcomeBackManager>().IsDisplayed(), "WelcomeBack", Kind::Greeting);
     note(The<DailyRewardManager>().IsDisplayed(), "DailyReward", Kind::Greeting);
-    note(Game().UiController().IsCelebrating(), "Celebration", Kind::Celebration);
+    // Its iris opens on the park once the view has gone.
+    const bool isReopening = Scenes().FindObject("Afterglow")->Find("Iris")->IsActiveInHierarchy();
+    note(Game().UiController().IsCelebrating() || isReopening, "Celebration", Kind::Celebration);
     note(Playtest::FindTarget("RatingRemind").has_value(), "Rating", Kind::Prompt);
     note(Scenes().FindObject("Guide")->IsActiveInHierarchy(), "Guide", Kind::Guide);
     return up;
@@ -132,13 +134,23 @@ class OneAtATime : public Testing::OffersTest {
     player.WaitAndTap("UnlockAnimal3");
     player.WaitFor("CloseCelebration");
   }
-  /// Asks for the rating from a dialog that never answers.
-  void AskForARatingInVain() {
-    Slot<Sdk::StandInRatingDialog>().behaviour = Sdk::StandInRatingDialog::Behaviour::StaySilent;
+  /// Plays on a park with five animals until the sixth has been bought and its celebration is up, after which come
+  /// the ascend tutorial and the rating prompt.
+  void BuyTheSixthAnimal() {
+    for (const char* animal : {"Animal1", "Animal2", "Animal3", "Animal4"}) SaveLevel(animal, 0);
+    Start();
+    Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(5).GetNextLevelPrice());
+    player.WaitAndTap("OpenAnimals");
+    Game().EnclosController().UpgradeEnclos(5);  // as its buy button, which is scrolled out of sight
+  }
+  /// Asks for the rating, from a dialog that shows or never does.
+  void AskForARating(Sdk::StandInRatingDialog::Behaviour dialog = Sdk::StandInRatingDialog::Behaviour::Ask) {
+    Slot<Sdk::StandInRatingDialog>().behaviour = dialog;
     BuyTheFourthAnimal();
     player.Tap("CloseCelebration");
     ASSERT_TRUE(RunUntil([] { return !Slot<Sdk::StandInRatingDialog>().requests.empty(); }, 30));
   }
+  void AskForARatingInVain() { AskForARating(Sdk::StandInRatingDialog::Behaviour::StaySilent); }
 
   ScreenWatch watch;
 };
@@ -179,11 +191,7 @@ TEST_F(OneAtATime, TheRatingPromptWaitsForTheNewEnclosureCelebration) {
 }
 
 TEST_F(OneAtATime, TheRatingPromptAndTheOffersWaitForTheAscendTutorialOfTheSixthAnimal) {
-  for (const char* animal : {"Animal1", "Animal2", "Animal3", "Animal4"}) SaveLevel(animal, 0);
-  Start();
-  Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(5).GetNextLevelPrice());
-  player.WaitAndTap("OpenAnimals");
-  Game().EnclosController().UpgradeEnclos(5);  // as its buy button, which is scrolled out of sight
+  BuyTheSixthAnimal();
   player.WaitAndTap("CloseCelebration");
   player.WaitFor("TutorialNext");
   RunSeconds(150);  // however long the player takes to read her
@@ -197,11 +205,38 @@ TEST_F(OneAtATime, TheRatingPromptAndTheOffersWaitForTheAscendTutorialOfTheSixth
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
-TEST_F(OneAtATime, ARatingDialogThatNeverAnswersHoldsTheOffersBackForAMinuteAtMost) {
+TEST_F(OneAtATime, NoOfferComesBetweenTheSixthAnimalsCelebrationAndTheAscendTutorial) {
+  BuyTheSixthAnimal();
+  StayAway(Absence::InBackground, 5);  // which ends the hold of the prompt's claim on the offers
+  player.WaitAndTap("CloseCelebration");
+  // Visitors who find no room keep asking for open gates, also as the guide is about to come.
+  ASSERT_TRUE(RunUntil([] {
+    CrowdController::Instance()->OfferOpenGates();
+    return Scenes().FindObject("Guide")->IsActiveInHierarchy();
+  }));
+  RunSeconds(5);
+  EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Guide"));
+}
+
+TEST_F(OneAtATime, AnUnansweredRatingPromptHoldsTheOffersAndTheGreetingsBackForAsLongAsItIsUp) {
+  AskForARating();
+  RunSeconds(2 * ScreenTurns::kClaimSeconds);
+  StayAway(Absence::InBackground, kDay + kHour);
+  RunSeconds(2 * ScreenTurns::kClaimSeconds);
+  EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Rating"));
+
+  player.Tap("RatingRemind");
+  player.WaitAndTap("ClaimWelcomeBack");
+  player.WaitAndTap("ClaimDailyReward");
+  EXPECT_TRUE(RunUntil(IsAnOfferUp, 5)) << "the offers that waited come as the screen frees";
+  EXPECT_THAT(watch.clashes, IsEmpty());
+}
+
+TEST_F(OneAtATime, ARatingDialogThatNeverShowsHoldsTheOffersBackForAMinute) {
   AskForARatingInVain();
   const double askedAt = Time::Game();
-  ASSERT_TRUE(RunUntil(IsAnOfferUp, 120));
-  EXPECT_GT(Time::Game() - askedAt, 40);
+  ASSERT_TRUE(RunUntil(IsAnOfferUp, 2 * ScreenTurns::kClaimSeconds));
+  EXPECT_NEAR(Time::Game() - askedAt, ScreenTurns::kClaimSeconds, 1);
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
@@ -213,15 +248,15 @@ TEST_F(OneAtATime, ATripToTheBackgroundEndsTheClaimOfARatingDialogThatNeverAnswe
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
-TEST_F(OneAtATime, AGreetingThatWaitsForAPanelHoldsTheOffersBackForAMinuteAtMostAndStillComes) {
+TEST_F(OneAtATime, AGreetingThatWaitsForAPanelHoldsTheOffersBackForAMinuteAndStillComes) {
   SaveLevel("capacity", 1000);  // buses bring more than the lane takes, and who finds no room asks for open gates
   Start();
   player.WaitAndTap("OpenAnimals");
   StayAway(Absence::InBackground, kDay + kHour);
   ASSERT_TRUE(CanTap("CloseAnimals"));
   const double backAt = Time::Game();
-  ASSERT_TRUE(RunUntil(IsAnOfferUp, 120));
-  EXPECT_GT(Time::Game() - backAt, 40);
+  ASSERT_TRUE(RunUntil(IsAnOfferUp, 2 * ScreenTurns::kClaimSeconds));
+  EXPECT_NEAR(Time::Game() - backAt, ScreenTurns::kClaimSeconds, 1);
 
   player.Tap("CloseAnimals");
   player.WaitAndTap("ClaimWelcomeBack");
