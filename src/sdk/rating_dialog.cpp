@@ -22,6 +22,7 @@ void StandInRatingDialog::ShowRatePopup(const Texts& texts, Callback onAnswer) {
   dialog.AddButton(others, "RatingRemind", texts.remind, {}, [onAnswer] { onAnswer("1"); });
   dialog.AddButton(others, "RatingDecline", texts.declined, {}, [onAnswer] { onAnswer("2"); });
   dialog.AddStandInNote("the phone's rating dialog");
+  _shown = dialog;
 }
 
 void StandInRatingDialog::OpenAppRatingPage(const std::string& link) { Engine::GetPlatform().OpenUrl(link); }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "sdk/system_dialog.h"
 
 namespace Sdk {
 
@@ -23,6 +26,8 @@ class RatingDialog {
 
   virtual void ShowRatePopup(const Texts& texts, Callback onAnswer) = 0;
   virtual void OpenAppRatingPage(const std::string& link) = 0;
+  /// Whether a dialog is on the screen, from its showing until its answer.
+  [[nodiscard]] virtual bool IsShowing() const = 0;
 };
 
 /// Asks on a plain card, whose buttons are "RatingRate", "RatingRemind" and "RatingDecline". Links open in the browser.
@@ -37,9 +42,13 @@ class StandInRatingDialog final : public RatingDialog {
 
   void ShowRatePopup(const Texts& texts, Callback onAnswer) override;
   void OpenAppRatingPage(const std::string& link) override;
+  [[nodiscard]] bool IsShowing() const override { return _shown && _shown->IsOpen(); }
 
   Behaviour behaviour = Behaviour::Ask;
   std::vector<Request> requests;
+
+ private:
+  std::optional<SystemDialog> _shown;
 };
 
 }  // namespace Sdk

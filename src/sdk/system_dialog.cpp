@@ -57,6 +57,8 @@ SystemDialog::SystemDialog(const std::string& name, const Look& look) {
   _card->Object().Add<LayoutGroup>().EditSettings() = {.spacing = kGap, .padding = {22, 22, 22, 16}};
 }
 
+bool SystemDialog::IsOpen() const { return _root && !_root->IsDestroyPending(); }
+
 TextStyle SystemDialog::TitleStyle() { return {.size = 20, .color = kInk, .bold = true, .wrap = true}; }
 
 TextStyle SystemDialog::BodyStyle() { return {.size = 14, .color = kSoftInk, .bold = true, .wrap = true}; }

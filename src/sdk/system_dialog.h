@@ -32,6 +32,8 @@ class SystemDialog {
   [[nodiscard]] static ButtonLook PrimaryButton();
 
   [[nodiscard]] Engine::UiRect& Card() const { return *_card; }
+  /// Until one of its buttons is tapped.
+  [[nodiscard]] bool IsOpen() const;
   /// Adds to the card a row whose buttons share its width.
   [[nodiscard]] Engine::UiRect& AddRow() const;
   void AddText(const std::string& text, const Engine::TextStyle& style) const;

@@ -12,6 +12,8 @@ inline void ShowRateUsPopUp(const Sdk::RatingDialog::Texts& texts, Sdk::RatingDi
   Plugin().ShowRatePopup(texts, std::move(onAnswer));
 }
 
+[[nodiscard]] inline bool IsRateUsPopUpShown() { return Plugin().IsShowing(); }
+
 inline void RedirectToAppStoreRatingPage(const std::string& link) { Plugin().OpenAppRatingPage(link); }
 
 }  // namespace Tarnic::Services::MetaGame::Rating::AndroidNative

@@ -1,5 +1,6 @@
 #include "ads/rating/rating_pop_up_service.h"
 
+#include "ads/rating/android_native.h"
 #include "ads/rating/android_rate_us_pop_up.h"
 #include "framework/services/services_manager.h"
 #include "storage/data_cache_local.h"
@@ -21,6 +22,8 @@ Task<ServiceInitializationResponse> RatingPopUpService::AsyncInit() {
 }
 
 bool RatingPopUpService::HasAlreadyRated() const { return _dataCache->GetBool(ALREADY_RATED_CACHE_KEY); }
+
+bool RatingPopUpService::IsRatePopUpShown() { return AndroidNative::IsRateUsPopUpShown(); }
 
 Task<MESSAGE_STATE> RatingPopUpService::ShowRatePopUp(std::string location, AndroidPopUpOptions options) {
   if (std::exchange(_alreadyShownThisSession, true)) co_return MESSAGE_STATE::NOT_SHOWN;

@@ -25,6 +25,8 @@ class RatingPopUpService final : public Service, public IServiceWithDependencies
   [[nodiscard]] bool HasAlreadyRated() const;
   /// The player's choice, or `NOT_SHOWN`.
   Task<MESSAGE_STATE> ShowRatePopUp(std::string location, AndroidPopUpOptions options = {});
+  /// Whether the dialog is on the screen. One that was asked for may never come, and then never answers.
+  [[nodiscard]] static bool IsRatePopUpShown();
 
  private:
   Ref<DataCacheLocalNS::DataCacheLocal> _dataCache;

@@ -134,6 +134,8 @@ struct CelebrationView {
   Ref<UiImage> barImg;
   Ref<Label> newText;
   Ref<SceneObject> pastilleGo;
+  /// The iris that opens on the park once the view has gone, active until it is open.
+  Ref<SceneObject> afterglow;
 };
 
 struct ParkViews {

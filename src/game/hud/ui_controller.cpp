@@ -195,4 +195,8 @@ void UiController::SetCelebrationPanel(bool active) {
 
 bool UiController::IsCelebrating() const { return _views->celebration.root->IsActiveSelf(); }
 
+bool UiController::IsCelebrationOnScreen() const {
+  return IsCelebrating() || _views->celebration.afterglow->IsActiveInHierarchy();
+}
+
 }  // namespace Vantoly

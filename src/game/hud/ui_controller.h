@@ -84,6 +84,8 @@ class UiController final : public Component {
   void SetCelebrationUI(int index, bool pallierChange, int pallierLevel);
   void SetCelebrationPanel(bool active);
   [[nodiscard]] bool IsCelebrating() const;
+  /// The celebration, or the iris through which the park comes back after it, hides the park.
+  [[nodiscard]] bool IsCelebrationOnScreen() const;
 
  private:
   void ListenToThePark();

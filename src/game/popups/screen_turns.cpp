@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/rating/rating_pop_up_service.h"
 #include "engine/core/time.h"
 #include "game/hud/ui_controller.h"
 #include "game/park/game_controller.h"
@@ -20,8 +21,7 @@ bool ScreenTurns::IsTurnOf(Claimant claimant) const {
 
 bool ScreenTurns::IsParkFree() const {
   const auto isComing = [](const Entry& claim) { return claim.holds || !claim.hasTurn; };
-  return !IsTaken() && !game->UiController().IsInUI() && !game->IsTutoAscendDue() &&
-         std::ranges::none_of(_claims, isComing);
+  return !IsTaken() && !game->UiController().IsInUI() && std::ranges::none_of(_claims, isComing);
 }
 
 Task<> ScreenTurns::OfferTurn() {
@@ -69,13 +69,13 @@ void ScreenTurns::GiveTurns() {
 
 bool ScreenTurns::IsTaken() const {
   const auto isWindowUp = [](const Ref<BasePopupManager>& popup) { return popup->HoldsUiMode(); };
-  return game->IsAscending() || OnboardingManager::Instance()->IsOnScreen() || game->UiController().IsCelebrating() ||
+  return game->IsAscending() || game->IsTutoAscendDue() || OnboardingManager::Instance()->IsOnScreen() ||
+         game->UiController().IsCelebrationOnScreen() || RatingPopUpService::IsRatePopUpShown() ||
          std::ranges::any_of(popups, isWindowUp);
 }
 
 bool ScreenTurns::IsOpenToClaims() const {
-  return !game->IsAscending() && !game->UiController().IsInUI() && !OnboardingManager::Instance()->IsInTuto() &&
-         !game->IsTutoAscendDue() && !IsHeld(/*onlyFromItsTurn=*/true);
+  return !IsTaken() && !game->UiController().IsInUI() && !IsHeld(/*onlyFromItsTurn=*/true);
 }
 
 /// Offers that the visitors keep asking for would otherwise keep a claim whose hold has ended from its turn for good.

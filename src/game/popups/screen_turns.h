@@ -11,18 +11,18 @@ namespace Vantoly {
 class BasePopupManager;
 class GameController;
 
-/// Decides whose turn the park's screen is. The tutorial, an ascend, a celebration, a panel and a popup's window take
-/// it as they come; the offers, the greetings and the rating prompt wait here for their turn. Offers make way for all
-/// but a panel and each other, for any greeting or prompt that claims the screen, and for one that waits only for the
-/// offers that are up to go; a greeting or the prompt comes over nothing but the park, and waits while the ascend
-/// tutorial is on its way.
+/// Decides whose turn the park's screen is. Either tutorial (the ascend one from the moment it is due), an ascend, a
+/// celebration until the park is back in view, a panel, a popup's window and the rating prompt's dialog take it as
+/// they come; the offers, the greetings and the prompt wait here for their turn. Offers make way for all but a panel
+/// and each other, for any greeting or prompt that claims the screen, and for one that waits only for the offers that
+/// are up to go; a greeting or the prompt comes over nothing but the park.
 class ScreenTurns final : public Component {
  public:
   enum class Claimant { Offer, Greeting, Prompt };
   class Claim;
 
-  /// Game seconds for which a claim may hold the offers back by itself: a dialog that never answers must not hold them
-  /// for good.
+  /// Game seconds for which a claim may hold the offers back by itself: a dialog that never shows, and so never
+  /// answers, must not hold them for good.
   static constexpr float kClaimSeconds = 60;
 
   /// Whether one of these may come onto the screen now.
@@ -54,7 +54,7 @@ class ScreenTurns final : public Component {
 
   void LetClaimsLapse();
   void GiveTurns();
-  /// Either tutorial, an ascend, a celebration or a popup's window is on the screen.
+  /// Something other than a panel or a small offer is on the screen, or the ascend tutorial is about to be.
   [[nodiscard]] bool IsTaken() const;
   /// Nothing but a popup on the screen keeps a greeting or the prompt from its turn.
   [[nodiscard]] bool IsOpenToClaims() const;

@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_overlay.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/world_anchor.h"
 #include "game/sound/sound_manager.h"
@@ -36,6 +37,8 @@ constexpr float kGuideWidth = 508;
 constexpr float kGuideMargin = (kReferenceSize.x - kGuideWidth) / 2;
 constexpr Insets kBubblePadding{28, 28, 34, 28};
 constexpr Vec2 kSeatedKeeperSize{128, 155};
+/// Her name stands half above her bubble.
+constexpr Vec2 kNameSize{130, 52};
 constexpr float kParkSpotSize = 270;
 constexpr float kButtonSpotSize = 150;
 /// Further than any screen reaches.
@@ -97,6 +100,7 @@ void Light(Spotlight& spotlight, SceneObject& target, Vec2 size) {
 void TutorialOverlay::Build(UiController& uiController, OnboardingManager& manager, const Targets& targets) {
   _uiController = uiController;
   _buttons = targets.buttons;
+  _panelSubject = targets.panelSubject;
   for (const Vec3& point : targets.worldPoints) {
     _spots.push_back(AddNode(*this, "Spot").Pin(kCenter).Add<WorldAnchor>(point).Object());
   }
@@ -145,7 +149,10 @@ void TutorialOverlay::BuildGuide(OnboardingManager& manager) {
   const auto bubble = AddPanel(guide, "Bubble").Column(kGap, kBubblePadding).BlockTouches(false);
   _bubble = bubble.Object().Get<LayoutGroup>();
   _seatedKeeper = AddKeeper(bubble).Size(kSeatedKeeperSize.x, kSeatedKeeperSize.y).Pin(kBottomLeft, 18, 16).Hidden();
-  AddRibbon(bubble, "GuideName", "Juno", Tone::Green).Size(130, 52).CenterOn(kTopLeft, 275, 0).BlockTouches(false);
+  AddRibbon(bubble, "GuideName", "Juno", Tone::Green)
+      .Size(kNameSize.x, kNameSize.y)
+      .CenterOn(kTopLeft, 275, 0)
+      .BlockTouches(false);
   _textObject = AddParagraph(bubble, "TutorialText", "", 23).AlignLeft();
   const auto buttons = AddRow(bubble, "Buttons").AlignRight();
   AddButton(buttons, "TutorialNext", "NEXT").Width(170).OnClick(&manager, [&manager] {
@@ -175,6 +182,23 @@ void TutorialOverlay::ShowGuide(int text, bool withNextButton, bool overPanel) {
   _bubble->EditSettings().padding.left = kBubblePadding.left + (overPanel ? kSeatedKeeperSize.x + kGap : 0);
   _buttonNextStep->SetActive(withNextButton);
   _guideObject->SetActive(true);
+}
+
+void TutorialOverlay::LateUpdate() {
+  if (_panelSubject && _seatedKeeper->IsActiveInHierarchy()) KeepInSight(*_panelSubject);
+}
+
+/// On a short screen her bubble would cover what she speaks of over a panel, whose list then scrolls it up above her.
+void TutorialOverlay::KeepInSight(const UiRect& subject) const {
+  ScrollView* const list = subject.Object().GetInParents<ScrollView>();
+  auto& guide = *_guideObject->Get<UiRect>();
+  guide.RebuildLayout();
+  // The guide's own rect is her bubble's as it will be once it has come in, unscaled by its animation.
+  const Rect bubble = guide.ScreenBounds();
+  const float top = bubble.max.y + (kNameSize.y / 2 + kGap) * bubble.Size().y / guide.Size().y;
+  const Rect shown = subject.ScreenBounds();
+  const bool isBeside = shown.min.x >= bubble.max.x || shown.max.x <= bubble.min.x;
+  if (list && !isBeside && shown.min.y < top) list->ScrollByWheel(shown.min.y - top);
 }
 
 void TutorialOverlay::HideGuide() { _guideObject->SetActive(false); }

@@ -17,6 +17,8 @@ class TutorialOverlay final : public Component {
   struct Targets {
     std::array<Vec3, 4> worldPoints;
     Ref<SceneObject> ascendButton;
+    /// What she speaks of over a panel: the ascend overview's card of the first ascend.
+    Ref<UiRect> panelSubject;
     /// In the order of `TutorialButton`.
     std::array<Ref<UiRect>, 6> buttons;
   };
@@ -39,9 +41,11 @@ class TutorialOverlay final : public Component {
   [[nodiscard]] bool IsShown() const;
 
  private:
+  void LateUpdate() override;
   void BuildSpotlight();
   void BuildHand();
   void BuildGuide(OnboardingManager& manager);
+  void KeepInSight(const UiRect& subject) const;
   void OpenWhatIsLit();
 
   Ref<UiController> _uiController;
@@ -60,6 +64,7 @@ class TutorialOverlay final : public Component {
   /// In the order of `TutorialSpot`.
   std::vector<Ref<SceneObject>> _spots;
   std::array<Ref<UiRect>, 6> _buttons;
+  Ref<UiRect> _panelSubject;
   TutorialSpot _litSpot = TutorialSpot::FirstEnclosure;
 };
 

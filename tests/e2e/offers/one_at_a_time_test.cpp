@@ -9,6 +9,7 @@
 #include "game/offers/boosts/x2_popup_manager.h"
 #include "game/offers/come_back/daily_reward_manager.h"
 #include "game/offers/come_back/welcome_back_manager.h"
+#include "game/popups/screen_turns.h"
 #include "game/tutorial/onboarding_manager.h"
 #include "game/visitors/crowd_controller.h"
 #include "playtest/targets.h"
@@ -21,6 +22,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Watches the park of one run frame by frame, and notes whatever came onto the screen over something that it should
 /// have waited for. Offers may come beside each other and beside a panel; a greeting or a prompt comes over nothing,
@@ -88,7 +90,9 @@ class ScreenWatch final : public Owner, Testing::ParkReader {
     note(The<x2MoneyPopupManager>().IsFullDisplayed(), "DoubleMoneyWindow", Kind::Window);
     note(The<WelcomeBackManager>().IsDisplayed(), "WelcomeBack", Kind::Greeting);
     note(The<DailyRewardManager>().IsDisplayed(), "DailyReward", Kind::Greeting);
-    note(Game().UiController().IsCelebrating(), "Celebration", Kind::Celebration);
+    // Its iris opens on the park once the view has gone.
+    const bool isReopening = Scenes().FindObject("Afterglow")->Find("Iris")->IsActiveInHierarchy();
+    note(Game().UiController().IsCelebrating() || isReopening, "Celebration", Kind::Celebration);
     note(Playtest::FindTarget("RatingRemind").has_value(), "Rating", Kind::Prompt);
     note(Scenes().FindObject("Guide")->IsActiveInHierarchy(), "Guide", Kind::Guide);
     return up;
@@ -130,13 +134,23 @@ class OneAtATime : public Testing::OffersTest {
     player.WaitAndTap("UnlockAnimal3");
     player.WaitFor("CloseCelebration");
   }
-  /// Asks for the rating from a dialog that never answers.
-  void AskForARatingInVain() {
-    Slot<Sdk::StandInRatingDialog>().behaviour = Sdk::StandInRatingDialog::Behaviour::StaySilent;
+  /// Plays on a park with five animals until the sixth has been bought and its celebration is up, after which come
+  /// the ascend tutorial and the rating prompt.
+  void BuyTheSixthAnimal() {
+    for (const char* animal : {"Animal1", "Animal2", "Animal3", "Animal4"}) SaveLevel(animal, 0);
+    Start();
+    Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(5).GetNextLevelPrice());
+    player.WaitAndTap("OpenAnimals");
+    Game().EnclosController().UpgradeEnclos(5);  // as its buy button, which is scrolled out of sight
+  }
+  /// Asks for the rating, from a dialog that shows or never does.
+  void AskForARating(Sdk::StandInRatingDialog::Behaviour dialog = Sdk::StandInRatingDialog::Behaviour::Ask) {
+    Slot<Sdk::StandInRatingDialog>().behaviour = dialog;
     BuyTheFourthAnimal();
     player.Tap("CloseCelebration");
     ASSERT_TRUE(RunUntil([] { return !Slot<Sdk::StandInRatingDialog>().requests.empty(); }, 30));
   }
+  void AskForARatingInVain() { AskForARating(Sdk::StandInRatingDialog::Behaviour::StaySilent); }
 
   ScreenWatch watch;
 };
@@ -177,11 +191,7 @@ TEST_F(OneAtATime, TheRatingPromptWaitsForTheNewEnclosureCelebration) {
 }
 
 TEST_F(OneAtATime, TheRatingPromptAndTheOffersWaitForTheAscendTutorialOfTheSixthAnimal) {
-  for (const char* animal : {"Animal1", "Animal2", "Animal3", "Animal4"}) SaveLevel(animal, 0);
-  Start();
-  Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(5).GetNextLevelPrice());
-  player.WaitAndTap("OpenAnimals");
-  Game().EnclosController().UpgradeEnclos(5);  // as its buy button, which is scrolled out of sight
+  BuyTheSixthAnimal();
   player.WaitAndTap("CloseCelebration");
   player.WaitFor("TutorialNext");
   RunSeconds(150);  // however long the player takes to read her
@@ -195,11 +205,38 @@ TEST_F(OneAtATime, TheRatingPromptAndTheOffersWaitForTheAscendTutorialOfTheSixth
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
-TEST_F(OneAtATime, ARatingDialogThatNeverAnswersHoldsTheOffersBackForAMinuteAtMost) {
+TEST_F(OneAtATime, NoOfferComesBetweenTheSixthAnimalsCelebrationAndTheAscendTutorial) {
+  BuyTheSixthAnimal();
+  StayAway(Absence::InBackground, 5);  // which ends the hold of the prompt's claim on the offers
+  player.WaitAndTap("CloseCelebration");
+  // Visitors who find no room keep asking for open gates, also as the guide is about to come.
+  ASSERT_TRUE(RunUntil([] {
+    CrowdController::Instance()->OfferOpenGates();
+    return Scenes().FindObject("Guide")->IsActiveInHierarchy();
+  }));
+  RunSeconds(5);
+  EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Guide"));
+}
+
+TEST_F(OneAtATime, AnUnansweredRatingPromptHoldsTheOffersAndTheGreetingsBackForAsLongAsItIsUp) {
+  AskForARating();
+  RunSeconds(2 * ScreenTurns::kClaimSeconds);
+  StayAway(Absence::InBackground, kDay + kHour);
+  RunSeconds(2 * ScreenTurns::kClaimSeconds);
+  EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Rating"));
+
+  player.Tap("RatingRemind");
+  player.WaitAndTap("ClaimWelcomeBack");
+  player.WaitAndTap("ClaimDailyReward");
+  EXPECT_TRUE(RunUntil(IsAnOfferUp, 5)) << "the offers that waited come as the screen frees";
+  EXPECT_THAT(watch.clashes, IsEmpty());
+}
+
+TEST_F(OneAtATime, ARatingDialogThatNeverShowsHoldsTheOffersBackForAMinute) {
   AskForARatingInVain();
   const double askedAt = Time::Game();
-  ASSERT_TRUE(RunUntil(IsAnOfferUp, 120));
-  EXPECT_GT(Time::Game() - askedAt, 40);
+  ASSERT_TRUE(RunUntil(IsAnOfferUp, 2 * ScreenTurns::kClaimSeconds));
+  EXPECT_NEAR(Time::Game() - askedAt, ScreenTurns::kClaimSeconds, 1);
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
@@ -211,19 +248,34 @@ TEST_F(OneAtATime, ATripToTheBackgroundEndsTheClaimOfARatingDialogThatNeverAnswe
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
-TEST_F(OneAtATime, AGreetingThatWaitsForAPanelHoldsTheOffersBackForAMinuteAtMostAndStillComes) {
+TEST_F(OneAtATime, AGreetingThatWaitsForAPanelHoldsTheOffersBackForAMinuteAndStillComes) {
   SaveLevel("capacity", 1000);  // buses bring more than the lane takes, and who finds no room asks for open gates
   Start();
   player.WaitAndTap("OpenAnimals");
   StayAway(Absence::InBackground, kDay + kHour);
   ASSERT_TRUE(CanTap("CloseAnimals"));
   const double backAt = Time::Game();
-  ASSERT_TRUE(RunUntil(IsAnOfferUp, 120));
-  EXPECT_GT(Time::Game() - backAt, 40);
+  ASSERT_TRUE(RunUntil(IsAnOfferUp, 2 * ScreenTurns::kClaimSeconds));
+  EXPECT_NEAR(Time::Game() - backAt, ScreenTurns::kClaimSeconds, 1);
 
   player.Tap("CloseAnimals");
   player.WaitAndTap("ClaimWelcomeBack");
   player.WaitAndTap("ClaimDailyReward");
+  EXPECT_THAT(watch.clashes, IsEmpty());
+}
+
+TEST_F(OneAtATime, ADailyRewardThatIsNoLongerDueOnAReturnHoldsNothingBack) {
+  Start();
+  player.WaitAndTap("OpenAnimals");
+  StayAway(Absence::InBackground, kDay);  // the greetings wait for the panel to close
+  platform.SetWallClock(platform.WallClock() - std::chrono::days(1));
+  StayAway(Absence::InBackground, 60);  // on the day of the last reward again, and the welcome back is paid
+  player.Tap("CloseAnimals");
+
+  const double closedAt = Time::Game();
+  ASSERT_TRUE(RunUntil(IsAnOfferUp, 2 * ScreenTurns::kClaimSeconds));
+  EXPECT_LT(Time::Game() - closedAt, ScreenTurns::kClaimSeconds / 2) << "a claim left behind holds them a minute";
+  EXPECT_THAT(watch.arrivals, Not(Contains("DailyReward")));
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 

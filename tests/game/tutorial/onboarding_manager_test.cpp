@@ -117,11 +117,11 @@ class Tutorial : public Testing::HudTest {
     return [bounds](Vec2 point) { return bounds.Contains(point); };
   }
 
-  /// Measures at each of these sizes of screen, and comes back to the first.
-  void AtEverySize(const std::function<void(const std::string&)>& measure) {
-    constexpr glm::ivec2 kSizes[] = {{360, 800}, {540, 960}, {1080, 1920}, {1400, 500}};
+  /// Measures at each of these sizes of screen and at those given, and comes back to the first.
+  void AtEverySize(const std::function<void(const std::string&)>& measure, std::vector<glm::ivec2> sizes = {}) {
+    sizes.insert(sizes.begin(), {{360, 800}, {540, 960}, {1080, 1920}, {1400, 500}});
     const ScreenFacts screen = platform.screen;
-    for (const glm::ivec2& size : kSizes) {
+    for (const glm::ivec2& size : sizes) {
       platform.screen = ScreenFacts::OfSize(size);
       RunSeconds(0.5);  // the spotlight settles on the new view
       measure(fmt::format("{}x{} after step {}", size.x, size.y, StoredStep()));
@@ -250,7 +250,15 @@ TEST_F(Tutorial, ItsGuideHidesNothingSheExplainsAtAnySize) {
   TapWidget("TutorialNext");
   TapWidget("TutorialSpotlight");
   ASSERT_TRUE(IsShown("Guide"));
-  AtEverySize([](const std::string& where) { ExpectGuideClearOf(Within("Town Zoo"), where); });
+  // On the shortest screen her bubble stands where the card would be.
+  AtEverySize(
+      [](const std::string& where) {
+        ExpectGuideClearOf(Within("Town Zoo"), where);
+        const Rect card = Shown("Town Zoo").Get<UiRect>()->ScreenBounds();
+        const Rect list = Shown("Parks").Find("Viewport")->Get<UiRect>()->ScreenBounds();
+        EXPECT_TRUE(card.min.y >= list.min.y && card.max.y <= list.max.y) << where << ": the card is cut";
+      },
+      {{360, 500}});
 }
 
 /// Whether most of the rectangle looks just as it does in the picture.

@@ -29,6 +29,7 @@ void AddParkCard(const Node& parent, const ScreenContext& context, int ascend) {
   UpgradePanel& row = context.views.ascend.rows.emplace_back();
   const auto card = AddCard(parent, kParkNames[ascend]).Height(kCardHeight);
   row.PanelObject = card;
+  if (ascend == 1) context.tutorial.panelSubject = card.GetRect();
 
   const auto heading = AddRow(card, "Heading", 4).Stretch({14, 152, 10, 78});
   row.TextName = AddText(heading, "Name", kParkNames[ascend], 22).Flex().AlignLeft();

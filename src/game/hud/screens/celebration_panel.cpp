@@ -73,7 +73,9 @@ void BuildCelebration(const Node& parent, const ScreenContext& context) {
   const auto iris = AddIris(root);
   // The celebration's layer is hidden at the cut back to the park, which then opens through an iris of its own.
   const auto afterglow = AddNode(parent, "Afterglow").Stretch().Hidden();
-  MoveIris(AddClip(afterglow, 0.35f), AddIris(afterglow), {{0, 0}, {0.35f, 1, Ease::OutCubic}});
+  const auto reopening = AddIris(afterglow);
+  view.afterglow = reopening;
+  MoveIris(AddClip(afterglow, 0.35f), reopening, {{0, 0}, {0.35f, 1, Ease::OutCubic}});
 
   // The camera changes while the iris is shut, and the words wait for the gift box to burst.
   auto& events = content.Add<CelebrationEvent>(context.park.game);

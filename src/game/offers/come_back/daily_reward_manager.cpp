@@ -50,7 +50,10 @@ Routine DailyRewardManager::PrepareToday() {
   while (_isHandingOver || OnlineClock::Instance()->status != OnlineClockStatus::Connected) co_await NextFrame();
   CalculateConcurrentDays();
   SetupUI();
-  if (!IsDue()) co_return;
+  if (!IsDue()) {
+    _claim.Release();  // one staked before a return, for a reward that the clock now says is collected
+    co_return;
+  }
 
   _claim = GameController::Instance()->ScreenTurns().Stake(ScreenTurns::Claimant::Greeting);
   co_await _claim.Turn();
@@ -95,7 +98,8 @@ const DailyReward& DailyRewardManager::GetUnlockedReward() const {
 }
 
 void DailyRewardManager::ShowPopup() {
-  if (!IsDue()) return;
+  if (IsDisplayed()) return;
+  if (!IsDue()) return _claim.Release();  // its turn has come for nothing
   _isHandingOver = true;
   SetupUI();  // the park may have filled up while the popup waited for a panel
   BasePopupManager::ShowPopup();
