@@ -15,7 +15,7 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 
 constexpr const char* kPreferencesTable = "preferences(key TEXT PRIMARY KEY, value)";
-constexpr const char* kSavesTable = "saves(line TEXT PRIMARY KEY, count INTEGER NOT NULL)";
+constexpr const char* kSavesTable = "saves(line TEXT PRIMARY KEY, count INTEGER NOT NULL) WITHOUT ROWID";  // one page
 
 constexpr std::string_view kHeaderStart{"SQLite format 3\0", 16};
 // How many times the file has been written to, four bytes of the header, most significant first.

@@ -89,6 +89,23 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
 INSTANTIATE_TEST_SUITE_P(, UnusableSave, testing::Values(Spoil::Folder, Spoil::Unreadable),
                          testing::PrintToStringParamName());
 
+/// Each entry of a save and what it holds: kind, mode and bytes. The back end's settings are left out, because each
+/// start of the back end writes them anew.
+std::map<fs::path, std::string> SaveContents(const fs::path& save) {
+  std::map<fs::path, std::string> contents;
+  for (auto entry = fs::recursive_directory_iterator(save); entry != end(entry); ++entry) {
+    const fs::path name = relative(entry->path(), save);
+    if (name == "backend/settings") {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    const fs::file_status status = entry->symlink_status();
+    contents[name] = fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
+                                 entry->is_regular_file() ? Files::Read(entry->path()).value_or("") : "");
+  }
+  return contents;
+}
+
 class UnusablePreferences : public Testing::PlayedSaveTest {
  protected:
   /// Gives every file its modes back, wherever the game has kept it. A folder stays a folder.
@@ -106,8 +123,8 @@ class UnusablePreferences : public Testing::PlayedSaveTest {
 };
 
 /// The preferences hold the whole park, and their spare stands in for them. Whatever becomes of the two, a start goes
-/// on with the more that either holds, or refuses until what it needs can be read; and once their modes are mended,
-/// neither the park nor what was played meanwhile is lost.
+/// on with the more that either holds, or refuses, changing nothing, until what it needs can be read; and once their
+/// modes are mended, neither the park nor what was played meanwhile is lost.
 TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
   PlayAndKeepSave();
   constexpr std::array kSpoils{Spoil::None,  Spoil::Missing,    Spoil::Emptied,
@@ -124,6 +141,8 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
       const bool mayRefuse = spare == Spoil::Unreadable && database != Spoil::None;
 
       Json meanwhile = keptState;
+      const auto before = SaveContents(config.dataDir);
+      bool isRefused = false;
       {
         const Testing::HeldToFileModes held;
         try {
@@ -134,8 +153,10 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
         } catch (const IoError& error) {
           EXPECT_TRUE(mayRefuse) << error.what();
           EXPECT_THAT(error.what(), testing::HasSubstr("preferences.db.spare"));
+          isRefused = true;
         }
       }
+      if (isRefused) EXPECT_EQ(SaveContents(config.dataDir), before);
       MendModes();
       Relaunch();
       Play("until Park");
@@ -150,23 +171,6 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
       EXPECT_THAT(log.Messages(LogType::Exception), testing::IsEmpty());
     }
   }
-}
-
-/// Each entry of a save and what it holds: kind, mode and bytes. The back end's settings are left out, because each
-/// start of the back end writes them anew.
-std::map<fs::path, std::string> SaveContents(const fs::path& save) {
-  std::map<fs::path, std::string> contents;
-  for (auto entry = fs::recursive_directory_iterator(save); entry != end(entry); ++entry) {
-    const fs::path name = relative(entry->path(), save);
-    if (name == "backend/settings") {
-      entry.disable_recursion_pending();
-      continue;
-    }
-    const fs::file_status status = entry->symlink_status();
-    contents[name] = fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
-                                 entry->is_regular_file() ? Files::Read(entry->path()).value_or("") : "");
-  }
-  return contents;
 }
 
 /// The save was played online, and `playtest` runs the back end in it.
