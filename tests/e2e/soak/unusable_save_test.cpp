@@ -113,6 +113,21 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
 INSTANTIATE_TEST_SUITE_P(, UnusableSave, testing::Values(Spoil::Folder, Spoil::Unreadable),
                          testing::PrintToStringParamName());
 
+/// Each entry of a save and what it holds, the save itself as ".": kind, mode and bytes.
+std::map<fs::path, std::string> SaveContents(const fs::path& save) {
+  const auto describe = [](const fs::directory_entry& entry) {
+    const fs::file_status status = entry.symlink_status();
+    return fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
+                       entry.is_regular_file() ? Files::Read(entry.path()).value_or("") : "");
+  };
+  std::map<fs::path, std::string> contents{{".", describe(fs::directory_entry(save))}};
+  if (!is_directory(save)) return contents;
+  for (const auto& entry : fs::recursive_directory_iterator(save)) {
+    contents[relative(entry.path(), save)] = describe(entry);
+  }
+  return contents;
+}
+
 class UnusablePreferences : public Testing::PlayedSaveTest {
  protected:
   /// Gives every file its modes back, wherever the game has kept it. A folder stays a folder.
@@ -130,8 +145,8 @@ class UnusablePreferences : public Testing::PlayedSaveTest {
 };
 
 /// The preferences hold the whole park, and their spare stands in for them. Whatever becomes of the two, a start goes
-/// on with the more that either holds, or refuses until what it needs can be read; and once their modes are mended,
-/// neither the park nor what was played meanwhile is lost.
+/// on with the more that either holds, or refuses, changing nothing, until what it needs can be read; and once their
+/// modes are mended, neither the park nor what was played meanwhile is lost.
 TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
   PlayAndKeepSave();
   constexpr std::array kSpoils{Spoil::None,  Spoil::Missing,    Spoil::Emptied,
@@ -148,6 +163,8 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
       const bool mayRefuse = spare == Spoil::Unreadable && database != Spoil::None;
 
       Json meanwhile = keptState;
+      const auto before = SaveContents(config.dataDir);
+      bool isRefused = false;
       {
         const Testing::HeldToFileModes held;
         try {
@@ -158,8 +175,10 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
         } catch (const IoError& error) {
           EXPECT_TRUE(mayRefuse) << error.what();
           EXPECT_THAT(error.what(), testing::HasSubstr("preferences.db.spare"));
+          isRefused = true;
         }
       }
+      if (isRefused) EXPECT_EQ(SaveContents(config.dataDir), before);
       MendModes();
       Relaunch();
       Play("until Park");
@@ -174,21 +193,6 @@ TEST_F(UnusablePreferences, NoPairOfCopiesLosesTheParkThatEitherHolds) {
       EXPECT_THAT(log.Messages(LogType::Exception), testing::IsEmpty());
     }
   }
-}
-
-/// Each entry of a save and what it holds, the save itself as ".": kind, mode and bytes.
-std::map<fs::path, std::string> SaveContents(const fs::path& save) {
-  const auto describe = [](const fs::directory_entry& entry) {
-    const fs::file_status status = entry.symlink_status();
-    return fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
-                       entry.is_regular_file() ? Files::Read(entry.path()).value_or("") : "");
-  };
-  std::map<fs::path, std::string> contents{{".", describe(fs::directory_entry(save))}};
-  if (!is_directory(save)) return contents;
-  for (const auto& entry : fs::recursive_directory_iterator(save)) {
-    contents[relative(entry.path(), save)] = describe(entry);
-  }
-  return contents;
 }
 
 /// The save was played online, and `playtest` runs the back end in it.
