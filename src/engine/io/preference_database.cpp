@@ -3,11 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
+#include "engine/data/guid.h"
 #include "engine/io/file_descriptor.h"
 
 namespace Engine {
@@ -15,22 +14,27 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-constexpr std::string_view kHeaderStart{"SQLite format 3\0", 16};
-// Numbers of the header, each four bytes, most significant first.
-constexpr std::size_t kChangeCountAt = 24;
-constexpr std::size_t kUserVersionAt = 60;
-constexpr std::size_t kApplicationIdAt = 68;
+constexpr const char* kPreferencesTable = "preferences(key TEXT PRIMARY KEY, value)";
+constexpr const char* kSavesTable = "saves(line TEXT PRIMARY KEY, count INTEGER NOT NULL)";
 
-std::uint32_t HeaderNumberAt(std::string_view bytes, std::size_t at) {
-  if (!bytes.starts_with(kHeaderStart) || bytes.size() < at + 4) return 0;
+constexpr std::string_view kHeaderStart{"SQLite format 3\0", 16};
+// How many times the file has been written to, four bytes of the header, most significant first.
+constexpr std::size_t kChangeCountAt = 24;
+
+std::uint32_t ChangeCountOf(std::string_view bytes) {
+  if (!bytes.starts_with(kHeaderStart) || bytes.size() < kChangeCountAt + 4) return 0;
   std::uint32_t number = 0;
-  for (std::size_t i = 0; i < 4; ++i) number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+  for (std::size_t i = 0; i < 4; ++i) number = number << 8 | static_cast<unsigned char>(bytes[kChangeCountAt + i]);
   return number;
 }
 
-void CreateOwnerOnly(const std::filesystem::path& file) {
-  const FileDescriptor opened(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-  if (!opened.IsOpen()) ThrowLastIoError("open", file);
+/// Nothing where there is no memory for it.
+std::optional<std::string> Serialize(sqlite3* connection) {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(connection, "main", &size, 0),
+                                                              sqlite3_free);
+  if (!bytes) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size));
 }
 
 }  // namespace
@@ -58,6 +62,8 @@ class PreferenceDatabase::Statement {
     return false;
   }
 
+  [[nodiscard]] std::int64_t IntAt(int column) const { return sqlite3_column_int64(_statement, column); }
+
   [[nodiscard]] std::string TextAt(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
     if (text == nullptr) return {};
@@ -78,9 +84,14 @@ class PreferenceDatabase::Statement {
   sqlite3_stmt* _statement = nullptr;
 };
 
+bool SaveHistory::IsWithin(const SaveHistory& other) const {
+  if (!line) return saves == 0;
+  const auto followed = other.lines.find(*line);
+  return followed != other.lines.end() && followed->second >= saves;
+}
+
 PreferenceDatabase::PreferenceDatabase(std::filesystem::path file)
     : _file(std::move(file)), _connection(nullptr, sqlite3_close) {
-  CreateOwnerOnly(_file);
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
   _connection.reset(connection);
@@ -89,7 +100,20 @@ PreferenceDatabase::PreferenceDatabase(std::filesystem::path file)
 
   if (Statement check(*this, "PRAGMA integrity_check"); check.Step() && check.TextAt(0) != "ok") Check(SQLITE_CORRUPT);
   if (!EndsOnAWholePage()) Check(SQLITE_CORRUPT);
-  Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+  _history = ReadHistory();
+}
+
+void PreferenceDatabase::Create(const std::filesystem::path& file, const std::filesystem::path& stagingFolder) {
+  sqlite3* connection = nullptr;
+  const int opened = sqlite3_open(":memory:", &connection);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(connection, sqlite3_close);
+  const std::string schema = fmt::format("CREATE TABLE {}; CREATE TABLE {}", kPreferencesTable, kSavesTable);
+  std::optional<std::string> bytes;
+  if (opened == SQLITE_OK && sqlite3_exec(connection, schema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+    bytes = Serialize(connection);
+  }
+  if (!bytes) throw IoError(fmt::format("Cannot create {}: {}", file.string(), sqlite3_errmsg(connection)));
+  Files::WriteAtomically(file, *bytes, stagingFolder);
 }
 
 std::filesystem::path PreferenceDatabase::MoveAside(const std::filesystem::path& file, std::string_view why) {
@@ -111,9 +135,14 @@ PreferenceEntries PreferenceDatabase::ReadAll() {
   return entries;
 }
 
-void PreferenceDatabase::Write(const PreferenceChanges& changes) {
+void PreferenceDatabase::Write(const PreferenceChanges& changes, bool beginsLine) {
+  SaveHistory next = _history;
+  if (beginsLine || !next.line) next.line = Guid::New().ToDigits();
+  next.lines.insert_or_assign(*next.line, ++next.saves);
+
   Execute("BEGIN IMMEDIATE");
   try {
+    if (_history.lines.empty()) Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", kSavesTable).c_str());
     Statement put(*this, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
     Statement erase(*this, "DELETE FROM preferences WHERE key = ?1");
     for (const auto& [key, value] : changes) {
@@ -122,51 +151,41 @@ void PreferenceDatabase::Write(const PreferenceChanges& changes) {
       if (value) std::visit([&](const auto& held) { statement.Bind(2, held); }, *value);
       statement.Step();
     }
+    Statement count(*this, "INSERT OR REPLACE INTO saves(line, count) VALUES(?1, ?2)");
+    count.Bind(1, *next.line);
+    count.Bind(2, next.saves);
+    count.Step();
     Execute("COMMIT");
   } catch (const IoError&) {
     sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  _history = std::move(next);
 }
 
 std::string PreferenceDatabase::Snapshot() const {
-  sqlite3_int64 size = 0;
-  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(_connection.get(), "main", &size, 0),
-                                                              sqlite3_free);
-  if (!bytes) Check(SQLITE_IOERR);
-  return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
+  std::optional<std::string> bytes = Serialize(_connection.get());
+  if (!bytes) Check(SQLITE_NOMEM);
+  return std::move(*bytes);
 }
 
-int PreferenceDatabase::UserVersionOf(std::string_view bytes) {
-  return static_cast<int>(HeaderNumberAt(bytes, kUserVersionAt));
-}
-
-void PreferenceDatabase::SetUserVersionOf(std::string& bytes, int version) {
-  if (!bytes.starts_with(kHeaderStart) || bytes.size() < kUserVersionAt + 4) return;
-  for (std::size_t i = 0; i < 4; ++i) {
-    bytes[kUserVersionAt + i] = static_cast<char>(static_cast<std::uint32_t>(version) >> (8 * (3 - i)) & 0xFF);
+/// A file of an earlier version kept no history, and its header's count of transactions, which a copy of it counts the
+/// same, stands in for its count of saves. The count is read once the open has undone what a crash left half done.
+SaveHistory PreferenceDatabase::ReadHistory() const {
+  SaveHistory history;
+  if (Statement table(*this, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'saves'"); !table.Step()) {
+    history.saves = ChangeCountOf(Files::Read(_file).value_or(""));
+    return history;
   }
-}
-
-int PreferenceDatabase::UserVersion() const {
-  Statement version(*this, "PRAGMA user_version");
-  return version.Step() ? std::stoi(version.TextAt(0)) : 0;
-}
-
-void PreferenceDatabase::SetUserVersion(int version) {
-  Execute(fmt::format("PRAGMA user_version = {}", version).c_str());
-}
-
-std::uint32_t PreferenceDatabase::ApplicationIdOf(std::string_view bytes) {
-  return HeaderNumberAt(bytes, kApplicationIdAt);
-}
-
-void PreferenceDatabase::SetApplicationId(std::uint32_t id) {
-  Execute(fmt::format("PRAGMA application_id = {}", static_cast<std::int32_t>(id)).c_str());
-}
-
-std::uint32_t PreferenceDatabase::ChangeCountOf(std::string_view bytes) {
-  return HeaderNumberAt(bytes, kChangeCountAt);
+  for (Statement rows(*this, "SELECT line, count FROM saves"); rows.Step();) {
+    const std::int64_t count = rows.IntAt(1);
+    history.lines.insert_or_assign(rows.TextAt(0), count);
+    if (count > history.saves || !history.line) {
+      history.line = rows.TextAt(0);
+      history.saves = count;
+    }
+  }
+  return history;
 }
 
 /// What is missing of a page is read as zeros, and the integrity check does not look at values.

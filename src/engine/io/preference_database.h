@@ -26,44 +26,53 @@ class DamagedDatabaseError : public IoError {
   using IoError::IoError;
 };
 
-/// The table `preferences(key, value)` on disk. One thread at a time may use it; failures throw `IoError`.
+/// How far a copy of the preferences has come. Each save counts one more, on the copy's line of saves; a copy that goes
+/// its own way, as a spare that stands in for the database, begins a line of its own and keeps how far it followed the
+/// lines before. Only one copy goes on along a line, so a copy holds every save of another that it has followed as far.
+struct SaveHistory {
+  /// Each line that the copy has been on, and how many saves it held when it left it, or holds now.
+  std::map<std::string, std::int64_t, std::less<>> lines;
+  /// The line it is on: none before its first save, and none in a file of an earlier version.
+  std::optional<std::string> line;
+  /// A file of an earlier version counts what its header counts: every transaction.
+  std::int64_t saves = 0;
+
+  /// Whether a copy with the other history holds every save of this one. A file of an earlier version cannot tell.
+  [[nodiscard]] bool IsWithin(const SaveHistory& other) const;
+};
+
+/// The table `preferences(key, value)` on disk, and beside it, in `saves(line, count)`, the history of its saves. One
+/// thread at a time may use it; failures throw `IoError`.
 class PreferenceDatabase {
  public:
-  /// Opens and checks the file, creating an owner-only one where there is none.
+  /// Opens and checks a database file. A transaction that a crash left half done is undone, and nothing else changes.
   explicit PreferenceDatabase(std::filesystem::path file);
 
-  /// Renames a database that cannot be used, and its journal, to a name that is still free and says why, such as
+  /// Writes an owner-only database with no entries and no saves, so that a crash leaves either it or what was there.
+  static void Create(const std::filesystem::path& file, const std::filesystem::path& stagingFolder);
+  /// Renames a database that is not to be used, and its journal, to a name that is still free and says why, such as
   /// "preferences.db.damaged-2", and answers that name.
-  static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why = "damaged");
+  static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why);
 
   [[nodiscard]] PreferenceEntries ReadAll();
-  /// Writes all of the changes or none.
-  void Write(const PreferenceChanges& changes);
+  [[nodiscard]] const SaveHistory& History() const { return _history; }
+  /// Writes all of the changes or none, counted as one more save in the same transaction. It begins a new line of saves
+  /// where asked to, and in a file that has none.
+  void Write(const PreferenceChanges& changes, bool beginsLine = false);
   /// The bytes of a file that holds the same database.
   [[nodiscard]] std::string Snapshot() const;
-
-  /// A number kept in the file's header, beside the table: 0 in a new database.
-  [[nodiscard]] static int UserVersionOf(std::string_view bytes);
-  /// Changes that number in the bytes of a database file, which then hold the same database.
-  static void SetUserVersionOf(std::string& bytes, int version);
-  [[nodiscard]] int UserVersion() const;
-  void SetUserVersion(int version);
-  /// A second number kept in the header: 0 in a new database.
-  [[nodiscard]] static std::uint32_t ApplicationIdOf(std::string_view bytes);
-  void SetApplicationId(std::uint32_t id);
-  /// How many times the file has been written to, as its header counts them, which a copy of it counts the same: 0 for
-  /// bytes that are not a database.
-  [[nodiscard]] static std::uint32_t ChangeCountOf(std::string_view bytes);
 
  private:
   class Statement;
 
   [[nodiscard]] bool EndsOnAWholePage() const;
+  [[nodiscard]] SaveHistory ReadHistory() const;
   void Execute(const char* sql);
   int Check(int code) const;
 
   std::filesystem::path _file;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  SaveHistory _history;
 };
 
 }  // namespace Engine

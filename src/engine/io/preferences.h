@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -23,13 +22,13 @@ class Preferences final : public Owner {
   /// The running game's store: "preferences.db" in the data folder.
   [[nodiscard]] static Preferences& Instance();
 
-  /// Loads the database. A damaged one is moved aside, with an error in the log, and the spare takes its place; without
-  /// a sound spare the store starts empty. One that cannot be read is logged and left as it is, and the spare is the
-  /// store until it is mended, when the database takes over what the spare holds; a spare that began with nothing, or
-  /// one that the database was saved to after, is moved aside instead. A spare that cannot be read is moved aside too,
-  /// with an error. A full disk keeps the spare as the store until a later start can copy it. Throws `IoError` when the
-  /// file can be read but not used, as when it is read-only, and when the spare cannot be read and may hold all that is
-  /// saved.
+  /// Opens the copy that holds the most saves: the database, its spare, or one that an earlier start set aside, which
+  /// then takes the database's place. Each save is counted in the same transaction as its changes, so no crash makes a
+  /// copy seem to hold more than it does. Every other copy that holds saves that this one lacks, or that cannot be
+  /// used, is set aside beside it with an error in the log, and is looked at again at each start. A database that
+  /// cannot be read is left as it is, and the spare stands in for it until it can be; a full disk keeps the copy as the
+  /// store until a later start can put it in place. Throws `IoError`, before anything changes, when the store can be
+  /// read but not written, as when it is read-only, and when the spare cannot be read and may hold all that is saved.
   Preferences();
   ~Preferences() override;
 
@@ -53,17 +52,6 @@ class Preferences final : public Owner {
   void Flush();
 
  private:
-  void Load();
-  /// Answers what is wrong with the file, if anything is.
-  [[nodiscard]] std::optional<std::string> TryLoad();
-  void LoadOrRestore(bool spareBeganApart);
-  [[nodiscard]] bool RestoreFromSpare();
-  void KeepInSpare(const std::string& why);
-  [[nodiscard]] bool TakeBackFromSpare();
-  void KeepAsideWhatWasPlayedApart();
-  /// Throws where the database has the trouble that is given and the spare may hold what it lacks.
-  void KeepAsideUnreadableSpare(const std::optional<std::string>& databaseTrouble);
-  void KeepInSpareUntilThereIsRoom(const IoError& error);
   template <class T>
   [[nodiscard]] std::optional<T> Find(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);
@@ -72,14 +60,12 @@ class Preferences final : public Owner {
   bool SealChanges();
   void WriteSealed();
 
-  std::filesystem::path _file;
-  std::filesystem::path _spareFile;  // empty while the spare is the store
   std::filesystem::path _stagingFolder;
 
   std::mutex _diskMutex;  // held for a whole write, and taken before `_mutex`
   std::unique_ptr<PreferenceDatabase> _database;
-  std::optional<int> _spareRoleToMark;   // with the first save, which a full disk may hold back
-  std::uint32_t _copiedChangeCount = 0;  // of the database, when the spare that stands in for it was last copied
+  std::filesystem::path _spareFile;  // empty while the store stands in for the database
+  bool _beginsLine = false;          // with the first save of a store that stands in, which a full disk may hold back
   bool _isFailing = false;
 
   mutable std::mutex _mutex;

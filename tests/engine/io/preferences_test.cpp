@@ -1,11 +1,13 @@
 #include "engine/io/preferences.h"
 
+#include <map>
 #include <thread>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/io/data_folder.h"
+#include "support/engine/disk_faults.h"
 #include "support/engine/engine_test.h"
 
 namespace Engine {
@@ -13,22 +15,102 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 class PreferencesThreads : public Testing::EngineTest {
  protected:
   static Preferences& Prefs() { return Preferences::Instance(); }
   [[nodiscard]] fs::path File() const { return config.dataDir / "preferences.db"; }
+  [[nodiscard]] fs::path Spare() const { return config.dataDir / "preferences.db.spare"; }
+  /// A copy that a start set aside, named for why.
+  [[nodiscard]] fs::path Aside(std::string_view name) const {
+    return config.dataDir / ("preferences.db." + std::string(name));
+  }
   [[nodiscard]] PreferenceEntries OnDisk() const { return PreferenceDatabase(File()).ReadAll(); }
 
-  void ExecuteOnDisk(const char* sql) const {
+  void ExecuteOnDisk(const char* sql, const fs::path& file = {}) const {
     sqlite3* connection = nullptr;
-    sqlite3_open(File().c_str(), &connection);
+    sqlite3_open((file.empty() ? File() : file).c_str(), &connection);
     EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(connection);
   }
+
+  /// Puts a folder, which cannot be read, in the database's place, and keeps the file and its journal beside it.
+  void HideDatabase() const {
+    for (const char* suffix : {"", "-journal"}) {
+      if (fs::exists(File().string() + suffix)) fs::rename(File().string() + suffix, Hidden().string() + suffix);
+    }
+    fs::create_directory(File());
+  }
+  void BringBackDatabase() const {
+    fs::remove(File());
+    for (const char* suffix : {"", "-journal"}) {
+      if (fs::exists(Hidden().string() + suffix)) fs::rename(Hidden().string() + suffix, File().string() + suffix);
+    }
+  }
+
+  /// A start in which the key takes each value up to `saves`, each in a save of its own.
+  void PlaySaves(const char* key, int saves) {
+    Start();
+    for (int value = 1; value <= saves; ++value) {
+      Prefs().SetInt(key, value);
+      Prefs().Flush();
+    }
+    Quit();
+  }
+
+ private:
+  [[nodiscard]] fs::path Hidden() const { return folder.Path() / "hidden"; }
 };
+
+/// Deleting a journal fails, as a crash just before it would leave it: the commit has written the database, and the
+/// journal that undoes it is still there.
+class JournalKept {
+ public:
+  static constexpr const char* kName = "journal-kept";
+
+  JournalKept() : _vfs(*sqlite3_vfs_find(nullptr)) {
+    System() = sqlite3_vfs_find(nullptr);
+    _vfs.zName = kName;
+    _vfs.xDelete = [](sqlite3_vfs*, const char* file, int syncFolder) {
+      if (std::string_view(file).ends_with("-journal")) return SQLITE_IOERR_DELETE;
+      return System()->xDelete(System(), file, syncFolder);
+    };
+    sqlite3_vfs_register(&_vfs, 0);
+  }
+  JournalKept(const JournalKept&) = delete;
+  JournalKept& operator=(const JournalKept&) = delete;
+  ~JournalKept() { sqlite3_vfs_unregister(&_vfs); }
+
+  /// Runs the statement on the file, and leaves it as a save cut off in its commit.
+  void CutOff(const fs::path& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, kName);
+    EXPECT_NE(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+    EXPECT_TRUE(fs::exists(file.string() + "-journal"));
+  }
+
+ private:
+  static sqlite3_vfs*& System() {
+    static sqlite3_vfs* system = nullptr;
+    return system;
+  }
+
+  sqlite3_vfs _vfs;
+};
+
+/// Each file of the folder, by name, and what it holds: a folder holds nothing.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+  std::map<fs::path, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    contents[relative(entry.path(), folder)] = entry.is_regular_file() ? Files::Read(entry.path()).value_or("") : "/";
+  }
+  return contents;
+}
 
 TEST_F(PreferencesThreads, TypedEntriesSurviveARestart) {
   const std::string awkward("'); DROP TABLE preferences;--\0é", 32);
@@ -76,11 +158,13 @@ TEST_F(PreferencesThreads, AFailedWriteChangesNothingAndIsTriedAgain) {
   RunSeconds(3);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("preferences.db")));
   EXPECT_TRUE(OnDisk().empty());
+  EXPECT_EQ(PreferenceDatabase(File()).History().saves, 0) << "nor is it counted as a save";
 
   Prefs().SetInt("a", 2);
   ExecuteOnDisk("DROP TRIGGER full");
   RunSeconds(1);
   EXPECT_EQ(OnDisk(), (PreferenceEntries{{"a", 2}, {"b", 1}}));
+  EXPECT_EQ(PreferenceDatabase(File()).History().saves, 1);
 }
 
 TEST_F(PreferencesThreads, TheSpareStandsInForADatabaseThatIsCutShortAnywhereOrGone) {
@@ -111,24 +195,34 @@ TEST_F(PreferencesThreads, TheSpareHoldsTheLatestSaveAndNothingThatWasDeleted) {
   EXPECT_EQ(PreferenceDatabase(config.dataDir / "preferences.db.spare").ReadAll(), (PreferenceEntries{{"latest", 1}}));
 }
 
-TEST_F(PreferencesThreads, WithoutASoundSpareWhatIsDamagedIsKeptAsideAndTheStoreStartsEmpty) {
+/// Each copy that cannot be used is kept under a name of its own, and a line names it and says why.
+TEST_F(PreferencesThreads, WhatCannotBeUsedIsKeptAsideUnderItsOwnNameWithALineForEach) {
   const auto noise = [](char filler) { return std::string(200, filler); };
+  const auto keptAs = [&](std::string_view name) { return HasSubstr("kept as " + Aside(name).string() + "."); };
   folder.Write("data/preferences.db", noise('a'));
   Prefs().SetInt("lost", 1);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("preferences.db.damaged")));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(keptAs("damaged"), HasSubstr("start empty"))));
 
   Quit();
   folder.Write("data/preferences.db", noise('b'));
   folder.Write("data/preferences.db.spare", noise('c'));
   Start();
   Prefs().SetInt("fresh", 1);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("start empty")));
-  EXPECT_EQ(Files::Read(config.dataDir / "preferences.db.damaged"), noise('a'));
-  EXPECT_EQ(Files::Read(config.dataDir / "preferences.db.damaged-2"), noise('b'));
-  EXPECT_EQ(Files::Read(config.dataDir / "preferences.db.damaged-3"), noise('c'));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr(File().string() + ":"), keptAs("damaged-2"), HasSubstr("start empty")),
+                          AllOf(HasSubstr(Spare().string() + ":"), keptAs("spare.damaged"))));
+  EXPECT_EQ(Files::Read(Aside("damaged")), noise('a'));
+  EXPECT_EQ(Files::Read(Aside("damaged-2")), noise('b'));
+  EXPECT_EQ(Files::Read(Aside("spare.damaged")), noise('c'));
 
   Restart();
   EXPECT_THAT(Prefs().Keys(), ElementsAre("fresh"));
+  Quit();
+  Files::WriteAtomically(File(), "");
+  fs::remove(Spare());
+  Start();
+  EXPECT_TRUE(Prefs().Keys().empty());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("missing or empty"), HasSubstr("start empty"))));
 }
 
 TEST_F(PreferencesThreads, WhileTheDatabaseCannotBeReadTheSpareKeepsThePlayAndItIsLeftAlone) {
@@ -168,11 +262,10 @@ TEST_F(PreferencesThreads, WhatWasPlayedWhileTheDatabaseCouldNotBeReadOutlastsIt
 
     Start();
     EXPECT_EQ(Prefs().GetInt("kept"), 1) << hasSpare;
-    EXPECT_EQ(Prefs().GetInt("played"), hasSpare ? 2 : 0) << hasSpare;  // a spare begun empty knows too little
+    EXPECT_EQ(Prefs().GetInt("played"), hasSpare ? 2 : 0) << hasSpare;  // a park begun apart with fewer saves
     if (!hasSpare) {
-      const PreferenceEntries apart =
-          PreferenceDatabase(config.dataDir / "preferences.db.spare.played-apart").ReadAll();
-      EXPECT_EQ(apart, (PreferenceEntries{{"played", 2}})) << "which is kept";
+      EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + Aside("spare.played-apart").string())));
+      EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(), (PreferenceEntries{{"played", 2}}));
     }
     Quit();
     ExecuteOnDisk("UPDATE preferences SET value = 7 WHERE key = 'kept'");
@@ -210,29 +303,157 @@ TEST_F(PreferencesThreads, AParkPlayedApartThatIsRestoredStaysTheDatabase) {
   EXPECT_FALSE(fs::exists(config.dataDir / "preferences.db.spare.played-apart"));
 }
 
-/// With room for a change to the database but none for a new spare, the spare is behind it when it stands in.
-TEST_F(PreferencesThreads, ASpareThatWasBehindTheDatabaseDoesNotTakeItsPlace) {
-  const fs::path asItWas = config.dataDir / "as it was";
+/// With room for a change to the database but none for a new spare, the spare is behind it when it stands in. Each then
+/// holds a save that the other lacks: the one with more saves goes on, and the other is kept aside.
+TEST_F(PreferencesThreads, ACopyThatHoldsSavesThatTheOneOpenedLacksIsKeptAside) {
+  for (const int savesInSpare : {1, 2}) {
+    SCOPED_TRACE(savesInSpare);
+    Quit();
+    config.dataDir = folder.Path() / fmt::format("data-{}", savesInSpare);
+    fs::create_directory(config.dataDir);
+    PlaySaves("kept", 1);
+    const std::string behind = Files::Read(Spare()).value();
+    PlaySaves("kept", 2);
+    Files::WriteAtomically(Spare(), behind);
+    HideDatabase();
+    PlaySaves("played", savesInSpare);
+    BringBackDatabase();
+    (void)log.TakeErrors();
+
+    Start();
+    const bool spareGoesOn = savesInSpare > 1;
+    EXPECT_EQ(Prefs().GetInt("kept"), spareGoesOn ? 1 : 2);
+    EXPECT_EQ(Prefs().GetInt("played"), spareGoesOn ? savesInSpare : 0);
+    const fs::path aside = Aside(spareGoesOn ? "played-apart" : "spare.played-apart");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + aside.string() + ".")));
+    Quit();
+    const PreferenceEntries setAside =
+        spareGoesOn ? PreferenceEntries{{"kept", 2}} : PreferenceEntries{{"kept", 1}, {"played", 1}};
+    EXPECT_EQ(PreferenceDatabase(aside).ReadAll(), setAside) << "which is kept";
+  }
+}
+
+/// A save cut off in its commit has raised the count of writes in the database's header, but opening it undoes the
+/// save.
+TEST_F(PreferencesThreads, ASaveOfTheDatabaseCutOffInItsCommitCostsNothingThatTheSpareHeld) {
   Prefs().SetInt("kept", 1);
   Quit();
-  ExecuteOnDisk("UPDATE preferences SET value = 2 WHERE key = 'kept'");
-  fs::rename(File(), asItWas);
-  fs::create_directory(File());
-  Start();
-  EXPECT_EQ(Prefs().GetInt("kept"), 1);
-  Prefs().SetInt("played", 1);
-  Quit();
-  fs::remove(File());
-  fs::rename(asItWas, File());
+  JournalKept().CutOff(File(), "UPDATE preferences SET value = 2 WHERE key = 'kept'");
+  HideDatabase();
+  PlaySaves("played", 1);
+  BringBackDatabase();
   (void)log.TakeErrors();
 
   Start();
-  EXPECT_EQ(Prefs().GetInt("kept"), 2);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("saved to after")));
+  EXPECT_EQ(Prefs().GetInt("kept"), 1);
+  EXPECT_EQ(Prefs().GetInt("played"), 1);
   Quit();
-  EXPECT_EQ(PreferenceDatabase(config.dataDir / "preferences.db.spare.played-meanwhile").ReadAll(),
-            (PreferenceEntries{{"kept", 1}, {"played", 1}}))
-      << "which is kept";
+  EXPECT_EQ(OnDisk(), (PreferenceEntries{{"kept", 1}, {"played", 1}})) << "which the database has taken over";
+}
+
+TEST_F(PreferencesThreads, ADamagedDatabaseGivesWayToTheSpareThatStoodInForIt) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  HideDatabase();
+  PlaySaves("played", 2);
+  BringBackDatabase();
+  ExecuteOnDisk("UPDATE preferences SET value = 2 WHERE key = 'kept'");  // which its header counts
+  fs::resize_file(File(), fs::file_size(File()) - 1);
+  (void)log.TakeErrors();
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("kept"), 1);
+  EXPECT_EQ(Prefs().GetInt("played"), 2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("kept as " + Aside("damaged").string()),
+                                                  HasSubstr("restored from " + Spare().string()))));
+}
+
+/// A spare that cannot be read is looked at again at each start, and takes over once it can be read where it holds
+/// more saves. What it replaces is kept.
+TEST_F(PreferencesThreads, ASpareThatCouldNotBeReadTakesOverOnceItCanWhereItHoldsMore) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  HideDatabase();
+  PlaySaves("played", 3);
+  BringBackDatabase();
+  fs::permissions(Spare(), fs::perms::none);
+  {
+    const Testing::HeldToFileModes held;
+    for (int start = 1; start <= 2; ++start) PlaySaves("meanwhile", 1);
+  }
+  EXPECT_THAT(log.TakeErrors(), Contains(AllOf(HasSubstr(Spare().string() + ": Permission denied"),
+                                               HasSubstr("kept as " + Aside("spare.unreadable").string()))));
+  fs::permissions(Aside("spare.unreadable"), fs::perms::owner_read | fs::perms::owner_write);
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("played"), 3);
+  EXPECT_EQ(Prefs().GetInt("meanwhile"), 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + Aside("played-apart").string() + ".")));
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(Aside("played-apart")).ReadAll(), (PreferenceEntries{{"kept", 1}, {"meanwhile", 1}}));
+  EXPECT_EQ(PreferenceDatabase(Spare()).ReadAll(), OnDisk());
+  EXPECT_FALSE(exists(Aside("spare.unreadable"))) << "which is now the database";
+  Start();
+  EXPECT_EQ(Prefs().GetInt("played"), 3);
+}
+
+/// Where the spare cannot be read and the database holds nothing that can be used, the spare may hold all that is
+/// saved. The start stops before it changes anything.
+TEST_F(PreferencesThreads, AStartThatCannotGoOnWithoutTheSpareChangesNothing) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  const std::string database = Files::Read(File()).value();
+  const struct {
+    const char* name;
+    void (*spoil)(const fs::path&);
+  } cases[] = {
+      {"damaged", [](const fs::path& file) { Files::WriteAtomically(file, std::string(fs::file_size(file), 'n')); }},
+      {"emptied", [](const fs::path& file) { Files::WriteAtomically(file, ""); }},
+      {"missing", [](const fs::path& file) { fs::remove(file); }},
+      {"unreadable", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(File());
+    Files::WriteAtomically(File(), database);
+    c.spoil(File());
+    fs::permissions(Spare(), fs::perms::none);
+    const auto before = Contents(config.dataDir);
+    {
+      const Testing::HeldToFileModes held;
+      Start();
+      EXPECT_THAT([] { (void)Prefs(); }, ThrowsMessage<IoError>(AllOf(HasSubstr(Spare().string() + ": Permission"),
+                                                                      HasSubstr("may hold all that is saved"))));
+      Quit();
+    }
+    EXPECT_EQ(Contents(config.dataDir), before);
+    fs::permissions(Spare(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_THAT(log.Messages(LogType::Error), testing::IsEmpty());
+}
+
+/// A file of the last version kept no history of its saves, and counts the writes that its header counts instead. A
+/// copy with the same entries holds nothing more.
+TEST_F(PreferencesThreads, FilesOfTheLastVersionOpenAndTheOneWrittenMoreGoesOn) {
+  for (const bool wasPlayedInSpare : {false, true}) {
+    SCOPED_TRACE(wasPlayedInSpare);
+    Quit();
+    config.dataDir = folder.Path() / fmt::format("data-{}", wasPlayedInSpare);
+    fs::create_directory(config.dataDir);
+    ExecuteOnDisk("CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('kept', 1)");
+    fs::copy_file(File(), Spare());
+    if (wasPlayedInSpare) {
+      ExecuteOnDisk("INSERT INTO preferences VALUES('played', 1); UPDATE preferences SET value = 2", Spare());
+    }
+
+    Start();
+    EXPECT_EQ(Prefs().GetInt("played"), wasPlayedInSpare ? 2 : 0);
+    EXPECT_THAT(log.TakeErrors(), wasPlayedInSpare ? ElementsAre(HasSubstr("kept as " + Aside("played-apart").string()))
+                                                   : testing::Matcher<std::vector<std::string>>(testing::IsEmpty()));
+    Prefs().SetInt("later", 1);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("later"), 1);
+  }
 }
 
 TEST_F(PreferencesThreads, ASpareThatHoldsWhatWasPlayedMeanwhileIsKeptAsideWhenItIsDamaged) {
