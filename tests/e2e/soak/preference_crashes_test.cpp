@@ -32,10 +32,12 @@ void SetModes(const fs::path& file, fs::perms modes) {
 }
 
 /// Each start of the sequence follows something that became of the save's files. The first five are each stopped in
-/// turn; the last only goes on from them.
+/// turn; the last only goes on from them. While the spare cannot be read, a start cannot know what it holds, and may
+/// open an older park; what is played in that one may then give way to the spare's once it can be read.
 struct Step {
   const char* what;
   void (*befall)(const fs::path& save, Comeback comeback);
+  bool mayOpenOlder = false;
 };
 
 const std::array kSteps{
@@ -57,7 +59,7 @@ const std::array kSteps{
            }
          }},
     Step{"the spare cannot be read",
-         [](const fs::path& save, Comeback) { SetModes(save / "preferences.db.spare", fs::perms::none); }},
+         [](const fs::path& save, Comeback) { SetModes(save / "preferences.db.spare", fs::perms::none); }, true},
     Step{"every mode is mended",
          [](const fs::path& save, Comeback) {
            for (const auto& entry : fs::recursive_directory_iterator(save)) {
@@ -197,14 +199,18 @@ class PreferenceCrashes : public Testing::PlayedSaveTest,
       if (reports) ADD_FAILURE() << "The start at " << made << " did not get to the park that it had:\n" << run.log;
       outcome.hasLost = true;
     }
+    bool isOlder = false;
     for (const Save& save : saves) {
       if (run.lines.empty()) break;
       if (const auto lost = WhatIsLost(run.lines[kOpened], save.state)) {
+        isOlder = true;
+        if (kSteps[step].mayOpenOlder) break;
         if (reports) ADD_FAILURE() << "The park opened at " << made << " holds " << *lost << " at " << save.made << ".";
         outcome.hasLost = true;
         break;
       }
     }
+    if (isOlder) return outcome;  // what it saves is on a line of its own, which a later start may set aside
 
     // A save completed where its last call was made before the stop, or where a failed call came before it began.
     const auto isDoneBy = [&](Line before, std::optional<Line> after) {
