@@ -31,7 +31,8 @@ HeldToFileModes::~HeldToFileModes() {
 }
 
 std::vector<std::string> HeldToFileModesCommand(std::vector<std::string> command) {
-  if (geteuid() == 0) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override", "--inh-caps=-all"});
+  if (geteuid() == 0)
+    command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--inh-caps=-all"});
   return command;
 }
 

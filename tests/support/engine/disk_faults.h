@@ -37,7 +37,8 @@ class HeldToFileModes {
   std::array<__user_cap_data_struct, 2> _kept{};
 };
 
-/// The command, run so that it is held to file modes even when started by root, which gives up that right first.
+/// The command, run so that it is held to file modes even when started by root, which gives up the rights to pass them
+/// first.
 [[nodiscard]] std::vector<std::string> HeldToFileModesCommand(std::vector<std::string> command);
 
 }  // namespace Testing
