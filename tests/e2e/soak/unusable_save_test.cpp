@@ -38,32 +38,39 @@ void SpoilFile(const fs::path& file, Spoil spoil) {
 
 bool IsKeyFile(const fs::path& file) { return file.parent_path() == "DataCacheLocal"; }
 
+/// What a run does first with a key: reads it as the game does, or writes or deletes it before anything reads it, as a
+/// setting that is picked before it is looked up is.
+enum class FirstUse { Read, Write, Delete };
+ENUM_NAMES(FirstUse, Read, Write, Delete)
+
 /// The save was played online, which leaves the most files.
 class UnusableSave : public Testing::PlayedSaveTest, public testing::WithParamInterface<Spoil> {
  protected:
   struct SpoiltFile {
     fs::path name;
-    /// Whether its key is written before anything reads it, as a setting that is picked before it is looked up is.
-    bool isWrittenFirst = false;
+    FirstUse firstUse = FirstUse::Read;
   };
 
-  /// Each key file twice, as the game reaches it and written first. The lock holds nothing: a game that cannot take it
-  /// stops with one clear line, as on a read-only folder.
+  /// Each key file in each first use, and every other file as the game reaches it. The lock holds nothing: a game that
+  /// cannot take it stops with one clear line, as on a read-only folder.
   [[nodiscard]] std::vector<SpoiltFile> FilesToSpoil() const {
     std::vector<SpoiltFile> files;
     for (const fs::path& name : KeptFiles()) {
       if (name == "lock") continue;
       files.push_back({name});
-      if (IsKeyFile(name)) files.push_back({name, true});
+      if (!IsKeyFile(name)) continue;
+      for (const FirstUse use : {FirstUse::Write, FirstUse::Delete}) files.push_back({name, use});
     }
     return files;
   }
 
   void RelaunchOn(const SpoiltFile& file) {
-    if (!file.isWrittenFirst) return Relaunch();
+    if (file.firstUse == FirstUse::Read) return Relaunch();
     Restart();
     Tarnic::DataCacheLocalNS::FileStorage keyFiles;
-    keyFiles.SetString(file.name.filename().string(), "written first");
+    const std::string key = file.name.filename().string();
+    if (file.firstUse == FirstUse::Write) keyFiles.SetString(key, "written first");
+    if (file.firstUse == FirstUse::Delete) keyFiles.DeleteKey(key);
     keyFiles.Flush();
     Launch();
   }
@@ -79,7 +86,7 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
   const std::vector<SpoiltFile> spoilt = FilesToSpoil();
   for (const SpoiltFile& spoiltFile : spoilt) {
     const fs::path& file = spoiltFile.name;
-    SCOPED_TRACE(fmt::format("{}{}", file.string(), spoiltFile.isWrittenFirst ? ", written first" : ""));
+    SCOPED_TRACE(fmt::format("{}, first use {}", file.string(), EnumName(spoiltFile.firstUse)));
     RestoreSave(config.dataDir);
     SpoilFile(config.dataDir / file, GetParam());
     {
@@ -101,10 +108,11 @@ TEST_P(UnusableSave, EachFileCostsNoServiceAndNoPlay) {
       EXPECT_EQ(Files::Read(config.dataDir / file), Files::Read(keptSave / file))
           << "what the key held waits to be mended";
     }
-    // One report when it is read, and one when it cannot be replaced.
+    // One report when it is read, and one when it cannot be replaced. A key file is left as it is, never in silence.
     const std::vector<std::string> errors = log.TakeErrors();
     EXPECT_THAT(errors, testing::Each(testing::HasSubstr(file.filename().string())));
     EXPECT_LE(errors.size(), 2u);
+    if (IsKeyFile(file)) EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
     EXPECT_THAT(log.Messages(LogType::Exception), testing::IsEmpty());
   }
   fmt::print("{} files\n", spoilt.size());
