@@ -1,6 +1,7 @@
 // The ascend overview, and the moments at which the ascend tutorial opens.
 #include <fmt/format.h>
 
+#include "ads/rating/rating_pop_up_service.h"
 #include "game/economy/currency_controller.h"
 #include "game/enclosures/enclos_controller.h"
 #include "game/hud/ui_controller.h"
@@ -52,7 +53,9 @@ Routine UiController::AwaitAscendAfterResume() {
 void UiController::CheckAscend(const Money& money) {
   const bool canAscend = _park.ascend->CanBuy(money);
   _views->hud.notifCanAscend->SetActive(canAscend);
-  if (canAscend && _tutoWaitForAscend && !_inUI && HasFilledTheFirstPark()) {
+  // The rating prompt's dialog holds no UI mode, and she waits for its answer as for a popup's.
+  const bool isScreenFree = !_inUI && !RatingPopUpService::IsRatePopUpShown();
+  if (canAscend && _tutoWaitForAscend && isScreenFree && HasFilledTheFirstPark()) {
     _tutoWaitForAscend = false;
     _onboardingManager->OpenTutoCanBuyAscen();
   }

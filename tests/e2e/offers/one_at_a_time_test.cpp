@@ -9,6 +9,7 @@
 #include "game/offers/boosts/x2_popup_manager.h"
 #include "game/offers/come_back/daily_reward_manager.h"
 #include "game/offers/come_back/welcome_back_manager.h"
+#include "game/park/ascend_controller.h"
 #include "game/popups/screen_turns.h"
 #include "game/tutorial/onboarding_manager.h"
 #include "game/visitors/crowd_controller.h"
@@ -202,6 +203,20 @@ TEST_F(OneAtATime, TheRatingPromptAndTheOffersWaitForTheAscendTutorialOfTheSixth
 
   player.Tap("RatingRemind");
   EXPECT_TRUE(RunUntil(IsAnOfferUp, 5)) << "the offers that waited come as the screen frees";
+  EXPECT_THAT(watch.clashes, IsEmpty());
+}
+
+TEST_F(OneAtATime, TheAscendTutorialWaitsForTheRatingPromptsAnswerOnceTheAscendIsAffordable) {
+  BuyTheSixthAnimal();
+  player.WaitAndTap("CloseCelebration");
+  for (const char* step : {"TutorialNext", "TutorialSpotlight", "TutorialNext", "CloseAscend"}) player.WaitAndTap(step);
+  player.WaitFor("RatingRemind");
+  Game().CurrencyController().Gain(AscendController::Instance()->GetCostByAscend(1));
+  RunSeconds(5);
+  EXPECT_THAT(watch.arrivals, ElementsAre("Celebration", "Guide", "Guide", "Rating"));
+
+  player.Tap("RatingRemind");
+  player.WaitFor("TutorialNext", 5);
   EXPECT_THAT(watch.clashes, IsEmpty());
 }
 
