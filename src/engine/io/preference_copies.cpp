@@ -37,11 +37,19 @@ struct Copy {
   }
 };
 
+/// Reading what is not a file, as a pipe or a device that a link leads to, may never end. A folder fails to read.
+bool IsNeitherFileNorFolder(const fs::path& file) {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(file, ignored);
+  return exists(status) && !is_regular_file(status) && !is_directory(status);
+}
+
 /// Opening it with the database undoes what a crash left half done, so that what it holds is what its last whole save
 /// left.
 Copy Look(fs::path file) {
   Copy copy{.file = std::move(file)};
   try {
+    if (IsNeitherFileNorFolder(copy.file)) throw IoError(fmt::format("Cannot read {}: not a file", copy.file.string()));
     const std::optional<std::string> bytes = Files::Read(copy.file);
     if (!bytes) return copy;
     if (bytes->empty()) {
@@ -155,10 +163,12 @@ std::vector<Copy*> PreferencesStart::All() {
 }
 
 /// A spare that cannot be read may hold all that is saved, and the game does not start without it unless the database
-/// holds something. A folder holds nothing.
+/// holds something. What is not a file holds nothing.
 void PreferencesStart::RefuseWhereTheSpareMayHoldAll() const {
   std::error_code ignored;
-  if (_spare.finding != Finding::Unreadable || is_directory(_spare.file, ignored) || _database.HoldsSomething()) return;
+  if (_spare.finding != Finding::Unreadable || !is_regular_file(_spare.file, ignored) || _database.HoldsSomething()) {
+    return;
+  }
   throw IoError(fmt::format("{} {}, and it may hold all that is saved: the game can start once it can be read.",
                             DatabaseTrouble(), _spare.trouble));
 }

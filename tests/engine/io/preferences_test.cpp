@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/io/data_folder.h"
 #include "support/engine/disk_faults.h"
@@ -430,6 +431,32 @@ TEST_F(PreferencesThreads, AStartThatCannotGoOnWithoutTheSpareChangesNothing) {
     fs::permissions(Spare(), fs::perms::owner_read | fs::perms::owner_write);
   }
   EXPECT_THAT(log.Messages(LogType::Error), testing::IsEmpty());
+}
+
+/// A pipe, or a device that a link leads to, would never be read to its end. Neither holds anything, and the start goes
+/// on without waiting for it.
+TEST_F(PreferencesThreads, WhatIsNeitherFileNorFolderIsNotWaitedOnAndHoldsNothing) {
+  const auto pipeAt = [](const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  };
+  Prefs().SetInt("kept", 1);
+  Quit();
+  pipeAt(Spare());
+  pipeAt(Aside("piped"));
+  fs::create_symlink("/dev/zero", Aside("zeros"));
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("kept"), 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(Spare().string() + ": not a file"),
+                                                  HasSubstr("kept as " + Aside("spare.unreadable").string()))));
+  Quit();
+  fs::remove(File());
+  fs::remove(Spare());
+  pipeAt(Spare());
+  Start();
+  EXPECT_TRUE(Prefs().Keys().empty()) << "which no pipe holds back";
+  EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("kept as " + Aside("spare.unreadable-2").string())));
 }
 
 /// A file of the last version kept no history of its saves, and counts the writes that its header counts instead. A
