@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -31,17 +32,27 @@ struct Copy {
   [[nodiscard]] bool IsSound() const { return finding == Finding::Sound; }
   [[nodiscard]] bool IsMissing() const { return finding == Finding::Missing || finding == Finding::Empty; }
   [[nodiscard]] bool HoldsSomething() const { return IsSound() && !entries.empty(); }
+  /// Of sound copies, the one that weighs more holds more saves, or as many and entries.
+  [[nodiscard]] std::pair<std::int64_t, bool> Weight() const { return {history.saves, !entries.empty()}; }
   /// Whether the other holds all that this one does. Both are sound.
   [[nodiscard]] bool IsWithin(const Copy& other) const {
     return entries.empty() || entries == other.entries || history.IsWithin(other.history);
   }
 };
 
+/// Reading what is not a file, as a pipe or a device that a link leads to, may never end. A folder fails to read.
+bool IsNeitherFileNorFolder(const fs::path& file) {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(file, ignored);
+  return exists(status) && !is_regular_file(status) && !is_directory(status);
+}
+
 /// Opening it with the database undoes what a crash left half done, so that what it holds is what its last whole save
 /// left.
 Copy Look(fs::path file) {
   Copy copy{.file = std::move(file)};
   try {
+    if (IsNeitherFileNorFolder(copy.file)) throw IoError(fmt::format("Cannot read {}: not a file", copy.file.string()));
     const std::optional<std::string> bytes = Files::Read(copy.file);
     if (!bytes) return copy;
     if (bytes->empty()) {
@@ -114,7 +125,19 @@ PreferencesStart::PreferencesStart(const fs::path& database, fs::path stagingFol
     if (name.starts_with(asidePrefix) && entry.path() != _spare.file && !isJournal) aside.push_back(entry.path());
   }
   std::ranges::sort(aside);
-  for (fs::path& file : aside) _aside.push_back(Look(std::move(file)));
+  // Only the one that may take over is kept open, so that each of many costs little more than its reading.
+  _aside.reserve(aside.size());
+  Copy* heaviest = nullptr;
+  for (fs::path& file : aside) {
+    Copy& copy = _aside.emplace_back(Look(std::move(file)));
+    if (!copy.IsSound()) continue;
+    if (heaviest != nullptr && copy.Weight() <= heaviest->Weight()) {
+      copy.database.reset();
+    } else {
+      if (heaviest != nullptr) heaviest->database.reset();
+      heaviest = &copy;
+    }
+  }
 }
 
 OpenedPreferences PreferencesStart::Open() {
@@ -155,10 +178,12 @@ std::vector<Copy*> PreferencesStart::All() {
 }
 
 /// A spare that cannot be read may hold all that is saved, and the game does not start without it unless the database
-/// holds something. A folder holds nothing.
+/// holds something. What is not a file holds nothing.
 void PreferencesStart::RefuseWhereTheSpareMayHoldAll() const {
   std::error_code ignored;
-  if (_spare.finding != Finding::Unreadable || is_directory(_spare.file, ignored) || _database.HoldsSomething()) return;
+  if (_spare.finding != Finding::Unreadable || !is_regular_file(_spare.file, ignored) || _database.HoldsSomething()) {
+    return;
+  }
   throw IoError(fmt::format("{} {}, and it may hold all that is saved: the game can start once it can be read.",
                             DatabaseTrouble(), _spare.trouble));
 }
@@ -175,9 +200,7 @@ bool PreferencesStart::WasThere() const {
 
 /// Of copies with as many saves, the database goes on, and one with entries goes before one without.
 Copy* PreferencesStart::MostSaved() {
-  const auto rank = [&](const Copy& copy) {
-    return std::tuple(copy.history.saves, !copy.entries.empty(), &copy == &_database, &copy == &_spare);
-  };
+  const auto rank = [&](const Copy& copy) { return std::tuple(copy.Weight(), &copy == &_database, &copy == &_spare); };
   Copy* most = nullptr;
   for (Copy* copy : All()) {
     if (copy->IsSound() && (most == nullptr || rank(*copy) > rank(*most))) most = copy;

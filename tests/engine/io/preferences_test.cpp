@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/io/data_folder.h"
 #include "support/engine/disk_faults.h"
@@ -430,6 +432,56 @@ TEST_F(PreferencesThreads, AStartThatCannotGoOnWithoutTheSpareChangesNothing) {
     fs::permissions(Spare(), fs::perms::owner_read | fs::perms::owner_write);
   }
   EXPECT_THAT(log.Messages(LogType::Error), testing::IsEmpty());
+}
+
+/// A pipe, or a device that a link leads to, would never be read to its end. Neither holds anything, and the start goes
+/// on without waiting for it.
+TEST_F(PreferencesThreads, WhatIsNeitherFileNorFolderIsNotWaitedOnAndHoldsNothing) {
+  const auto pipeAt = [](const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  };
+  Prefs().SetInt("kept", 1);
+  Quit();
+  pipeAt(Spare());
+  pipeAt(Aside("piped"));
+  fs::create_symlink("/dev/zero", Aside("zeros"));
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("kept"), 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(Spare().string() + ": not a file"),
+                                                  HasSubstr("kept as " + Aside("spare.unreadable").string()))));
+  Quit();
+  fs::remove(File());
+  fs::remove(Spare());
+  pipeAt(Spare());
+  Start();
+  EXPECT_TRUE(Prefs().Keys().empty()) << "which no pipe holds back";
+  EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("kept as " + Aside("spare.unreadable-2").string())));
+}
+
+/// Copies set aside by many starts are each looked at, and only the one that may take over is held open: the one with
+/// the most saves takes over even where there are more of them than files that the game may have open.
+TEST_F(PreferencesThreads, OfManyCopiesSetAsideTheOneWithTheMostSavesTakesOver) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  constexpr int kCopies = 40;
+  for (int copy = 0; copy < kCopies; ++copy) fs::copy_file(File(), Aside(fmt::format("played-apart-{:02}", copy)));
+  ExecuteOnDisk("UPDATE saves SET count = count + 1; INSERT INTO preferences VALUES('played', 1)",
+                Aside(fmt::format("played-apart-{:02}", kCopies - 1)));
+
+  rlimit kept{};
+  getrlimit(RLIMIT_NOFILE, &kept);
+  const auto open = std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  rlimit few = kept;
+  few.rlim_cur = open + kCopies / 2;
+  setrlimit(RLIMIT_NOFILE, &few);
+  Start();
+  const int played = Prefs().GetInt("played");
+  setrlimit(RLIMIT_NOFILE, &kept);
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(Prefs().GetInt("kept"), 1);
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << "the database holds nothing that it lacks";
 }
 
 /// A file of the last version kept no history of its saves, and counts the writes that its header counts instead. A
