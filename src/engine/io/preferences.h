@@ -65,13 +65,15 @@ class Preferences final : public Owner {
   std::mutex _diskMutex;  // held for a whole write, and taken before `_mutex`
   std::unique_ptr<PreferenceDatabase> _database;
   std::filesystem::path _spareFile;  // empty while the store stands in for the database
-  bool _beginsLine = false;          // with the first save of a store that stands in, which a full disk may hold back
+  /// Begun with the first save, which a full disk may hold back, so that a start that saves nothing changes nothing.
+  PreferenceDatabase::NewLine _newLine = PreferenceDatabase::NewLine::None;
   bool _isFailing = false;
 
   mutable std::mutex _mutex;
   PreferenceEntries _entries;
-  PreferenceChanges _changes;  // since the last save
-  PreferenceChanges _sealed;   // saved, and waiting for the disk
+  PreferenceChanges _changes;   // since the last save
+  PreferenceChanges _sealed;    // saved, and waiting for the disk
+  bool _isSpareBehind = false;  // where the database took a save that the spare did not
   bool _isSaveScheduled = false;
 };
 
