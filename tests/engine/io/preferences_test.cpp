@@ -4,13 +4,13 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "engine/io/data_folder.h"
 #include "support/engine/disk_faults.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/sql.h"
 
 namespace Engine {
 namespace {
@@ -34,10 +34,7 @@ class PreferencesThreads : public Testing::EngineTest {
   [[nodiscard]] PreferenceEntries OnDisk() const { return PreferenceDatabase(File()).ReadAll(); }
 
   void ExecuteOnDisk(const char* sql, const fs::path& file = {}) const {
-    sqlite3* connection = nullptr;
-    sqlite3_open((file.empty() ? File() : file).c_str(), &connection);
-    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(connection);
+    Testing::ExecuteSql(file.empty() ? File() : file, sql);
   }
 
   /// Puts a folder, which cannot be read, in the database's place, and keeps the file and its journal beside it.
@@ -66,43 +63,6 @@ class PreferencesThreads : public Testing::EngineTest {
 
  private:
   [[nodiscard]] fs::path Hidden() const { return folder.Path() / "hidden"; }
-};
-
-/// Deleting a journal fails, as a crash just before it would leave it: the commit has written the database, and the
-/// journal that undoes it is still there.
-class JournalKept {
- public:
-  static constexpr const char* kName = "journal-kept";
-
-  JournalKept() : _vfs(*sqlite3_vfs_find(nullptr)) {
-    System() = sqlite3_vfs_find(nullptr);
-    _vfs.zName = kName;
-    _vfs.xDelete = [](sqlite3_vfs*, const char* file, int syncFolder) {
-      if (std::string_view(file).ends_with("-journal")) return SQLITE_IOERR_DELETE;
-      return System()->xDelete(System(), file, syncFolder);
-    };
-    sqlite3_vfs_register(&_vfs, 0);
-  }
-  JournalKept(const JournalKept&) = delete;
-  JournalKept& operator=(const JournalKept&) = delete;
-  ~JournalKept() { sqlite3_vfs_unregister(&_vfs); }
-
-  /// Runs the statement on the file, and leaves it as a save cut off in its commit.
-  void CutOff(const fs::path& file, const char* sql) {
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, kName);
-    EXPECT_NE(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(connection);
-    EXPECT_TRUE(fs::exists(file.string() + "-journal"));
-  }
-
- private:
-  static sqlite3_vfs*& System() {
-    static sqlite3_vfs* system = nullptr;
-    return system;
-  }
-
-  sqlite3_vfs _vfs;
 };
 
 /// Each file of the folder, by name, and what it holds: a folder holds nothing.
@@ -340,7 +300,7 @@ TEST_F(PreferencesThreads, ACopyThatHoldsSavesThatTheOneOpenedLacksIsKeptAside) 
 TEST_F(PreferencesThreads, ASaveOfTheDatabaseCutOffInItsCommitCostsNothingThatTheSpareHeld) {
   Prefs().SetInt("kept", 1);
   Quit();
-  JournalKept().CutOff(File(), "UPDATE preferences SET value = 2 WHERE key = 'kept'");
+  Testing::CutOffInItsCommit(File(), "UPDATE preferences SET value = 2 WHERE key = 'kept'");
   HideDatabase();
   PlaySaves("played", 1);
   BringBackDatabase();
@@ -725,7 +685,7 @@ TEST_F(PreferencesThreads, AJournalGoesWithItsFileAndOneLeftBehindIsNeverUndoneI
   EXPECT_EQ(Files::Read(Aside("spare.unreadable-journal")), "what undoes a save cut short");
   EXPECT_FALSE(exists(journal));
 
-  JournalKept().CutOff(Spare(), "UPDATE preferences SET value = 2 WHERE key = 'kept'");
+  Testing::CutOffInItsCommit(Spare(), "UPDATE preferences SET value = 2 WHERE key = 'kept'");
   fs::remove(Spare());  // and its journal stays
   Start();
   Prefs().SetInt("last", 1);
