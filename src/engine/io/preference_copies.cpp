@@ -212,8 +212,11 @@ OpenedPreferences PreferencesStart::Open() {
     opened.newLine = PreferenceDatabase::NewLine::StandingIn;
   } else {
     opened.spareFile = _spare.file;
-    // Along a line that a copy has gone further on, a count no longer tells which of the two holds which saves.
-    if (IsACopyFurtherAlong()) opened.newLine = PreferenceDatabase::NewLine::OfItsOwn;
+    // Along a line that a copy has gone further on, a count no longer tells which of the two holds which saves. A line
+    // begun while standing in is left once the copy is the database, so that its spare is not taken for a stand-in.
+    if (IsACopyFurtherAlong() || opened.database->History().HasStoodIn()) {
+      opened.newLine = PreferenceDatabase::NewLine::OfItsOwn;
+    }
   }
   return opened;
 }

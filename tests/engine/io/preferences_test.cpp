@@ -531,6 +531,28 @@ TEST_F(PreferencesThreads, ADatabaseThatThePlayerPutsBackGoesOnAndWhatItWasBehin
   EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(), (PreferenceEntries{{"level", 10}}));
 }
 
+/// Once the spare that stood in for the database has taken over, it is a copy of the database again, and a backup from
+/// before that which the player puts back goes on like any other.
+TEST_F(PreferencesThreads, ADatabasePutBackAfterTheSpareTookOverGoesOn) {
+  Quit();
+  PlaySaves("level", 2);
+  const std::string backup = Files::Read(File()).value();
+  HideDatabase();
+  PlaySaves("played", 2);
+  BringBackDatabase();
+  PlaySaves("level", 5);  // in the database, which the spare took over
+  (void)log.TakeErrors();
+  Files::WriteAtomically(File(), backup);
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("level"), 2);
+  EXPECT_EQ(Prefs().GetInt("played"), 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + Aside("spare.played-apart").string() + ".")));
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(),
+            (PreferenceEntries{{"level", 5}, {"played", 2}}));
+}
+
 /// While the database cannot be read and there is no spare, a new park begins; however long it is played, it shares
 /// no save with the database, which goes on once it can be read.
 TEST_F(PreferencesThreads, AParkBegunApartNeverTakesTheDatabasesPlace) {
