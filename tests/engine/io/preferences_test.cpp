@@ -479,6 +479,39 @@ TEST_F(PreferencesThreads, FilesOfTheLastVersionOpenAndTheDatabaseGoesOn) {
   }
 }
 
+/// The last version marked in its header a spare that began a park of its own while the database could not be read.
+/// Whether that park is found when the database can be read again, or is played on first, it shares no save with the
+/// database, whatever either counts: it never takes the database's place, and is kept.
+TEST_F(PreferencesThreads, ASpareThatTheLastVersionBeganApartIsKeptAndNeverTakesOver) {
+  for (const bool isPlayedOnFirst : {false, true}) {
+    SCOPED_TRACE(isPlayedOnFirst);
+    Quit();
+    config.dataDir = folder.Path() / fmt::format("data-{}", isPlayedOnFirst);
+    fs::create_directory(config.dataDir);
+    ExecuteOnDisk("CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('kept', 1)");
+    for (int transaction = 0; transaction < 5; ++transaction) ExecuteOnDisk("UPDATE preferences SET value = value + 1");
+    ExecuteOnDisk(
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('played', 1);"
+        "PRAGMA user_version = 2",
+        Spare());
+    if (isPlayedOnFirst) {
+      HideDatabase();
+      PlaySaves("played", 6);
+      BringBackDatabase();
+      (void)log.TakeErrors();
+    }
+    const PreferenceEntries apart = PreferenceDatabase(Spare()).ReadAll();
+
+    Start();
+    EXPECT_EQ(Prefs().Keys(), std::vector<std::string>{"kept"});
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("a park of its own"),
+                                                    HasSubstr("kept as " + Aside("spare.played-apart").string()))));
+    Prefs().SetInt("later", 1);
+    Quit();
+    EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(), apart);
+  }
+}
+
 TEST_F(PreferencesThreads, ASpareThatHoldsWhatWasPlayedMeanwhileIsKeptAsideWhenItIsDamaged) {
   const fs::path asItWas = config.dataDir / "as it was";
   const fs::path spare = config.dataDir / "preferences.db.spare";
