@@ -53,14 +53,19 @@ struct Copy {
   }
 };
 
+/// Whether the digits are a number that a start puts after a name that is taken: 2, 3 and on.
+bool IsACopyNumber(std::string_view digits) {
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos && digits.front() != '0' &&
+         digits != "1";
+}
+
 /// Whether the file's name is one that a start gives a copy that it sets aside: the database's or the spare's, a
 /// reason, and a number where that name was taken.
 bool IsAsideName(std::string_view name, std::string_view database) {
   if (!name.starts_with(database) || !name.substr(database.size()).starts_with('.')) return false;
   name.remove_prefix(database.size() + 1);
   if (name.starts_with("spare.")) name.remove_prefix(std::string_view("spare.").size());
-  if (const auto dash = name.rfind('-'); dash != std::string_view::npos && dash + 1 < name.size() &&
-                                         name.find_first_not_of("0123456789", dash + 1) == std::string_view::npos) {
+  if (const auto dash = name.rfind('-'); dash != std::string_view::npos && IsACopyNumber(name.substr(dash + 1))) {
     name = name.substr(0, dash);
   }
   return std::ranges::find(kReasons, name) != kReasons.end();

@@ -426,8 +426,8 @@ TEST_F(PreferencesThreads, OfManyCopiesSetAsideTheOneWithTheMostSavesTakesOverAM
   Prefs().SetInt("kept", 1);
   Quit();
   constexpr int kCopies = 40;
-  const fs::path most = Aside(fmt::format("played-apart-{:02}", kCopies - 1));
-  for (int copy = 0; copy < kCopies; ++copy) fs::copy_file(File(), Aside(fmt::format("played-apart-{:02}", copy)));
+  const fs::path most = Aside(fmt::format("played-apart-{}", kCopies + 1));
+  for (int copy = 2; copy <= kCopies + 1; ++copy) fs::copy_file(File(), Aside(fmt::format("played-apart-{}", copy)));
   ExecuteOnDisk("UPDATE saves SET count = count + 1; INSERT INTO preferences VALUES('played', 1)", most);
   fs::remove(File());
   fs::remove(Spare());
@@ -615,6 +615,11 @@ TEST_F(PreferencesThreads, OnlyACopyThatCarriedTheDatabaseOnTakesItsPlace) {
   fs::copy_file(File(), players);
   ExecuteOnDisk("UPDATE saves SET count = count + 1000; INSERT INTO preferences VALUES('theirs', 1)", players);
   fs::copy_file(players, Aside("played-apart-7"));
+  // named as the game names a copy, but for a number that it never gives
+  for (const char* lookalike : {"played-apart-1", "played-apart-07", "spare.newer-0"}) {
+    fs::copy_file(players, Aside(lookalike));
+    ExecuteOnDisk("UPDATE saves SET count = count + 1000", Aside(lookalike));
+  }
   ExecuteOnDisk(
       "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); CREATE TABLE saves(line TEXT PRIMARY KEY, count);"
       "INSERT INTO saves VALUES('stood-in x', 9000000000000000000)",
@@ -632,7 +637,9 @@ TEST_F(PreferencesThreads, OnlyACopyThatCarriedTheDatabaseOnTakesItsPlace) {
   EXPECT_EQ(Prefs().GetInt("theirs"), 1) << "from the copy set aside, where the database is gone";
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("restored from " + Aside("played-apart-7").string())));
   Quit();
-  EXPECT_EQ(Files::Read(players), before.at("preferences.db.bak"));
+  for (const char* name : {"bak", "played-apart-1", "played-apart-07", "spare.newer-0"}) {
+    EXPECT_TRUE(Files::Read(Aside(name)) == before.at(fmt::format("preferences.db.{}", name))) << name;
+  }
 }
 
 /// What changed in the database while the spare stood in for it is not in the spare's history, and is kept.
