@@ -288,6 +288,7 @@ std::vector<SetAside> PreferencesStart::WhatToSetAside() {
   std::vector<const Copy*> kept{_opened};  // what stays on disk
   for (const Copy& copy : _aside) kept.push_back(&copy);
   std::vector<SetAside> setAside;
+  std::error_code ignored;
   const auto add = [&](Copy& copy, std::string_view why) {
     setAside.push_back({&copy, why});
     kept.push_back(&copy);
@@ -300,7 +301,11 @@ std::vector<SetAside> PreferencesStart::WhatToSetAside() {
       case Finding::Unreadable:
         if (copy == &_spare) add(*copy, "unreadable");
         break;
-      case Finding::Damaged: add(*copy, "damaged"); break;
+      case Finding::Damaged:
+        // A link is kept by copying what it leads to, which needs the room that replacing it lacked.
+        if (copy == _place && !_store.empty() && is_symlink(copy->file, ignored)) break;
+        add(*copy, "damaged");
+        break;
       case Finding::Sound: {
         if (copy == _place && !_store.empty()) break;  // which stays as it is while there is no room to replace it
         // The spare is the game's own copy, and its history tells what it holds; the database may have been written

@@ -692,6 +692,36 @@ TEST_F(PreferencesThreads, ADatabaseThatIsALinkKeepsItAndIsWrittenWhereItLeads) 
   EXPECT_EQ(Files::Read(Aside("damaged")), std::string(8192, 'n'));
 }
 
+/// A linked database is kept by copying what it leads to, which a full disk has no room for. Where there is no room to
+/// replace it either, it is left as it is while the spare stands in, and the start goes on.
+TEST_F(PreferencesThreads, ADamagedDatabaseThatIsALinkWaitsForRoomWhileTheSpareStandsIn) {
+  const fs::path target = folder.Path() / "park.db";
+  Prefs().SetInt("kept", 1);
+  Quit();
+  fs::rename(File(), target);
+  fs::create_symlink(target, File());
+  PlaySaves("played", 2);
+  Files::WriteAtomically(target, std::string(8192, 'n'));
+  {
+    const Testing::FullDisk full(4096);
+    Start();
+    EXPECT_EQ(Prefs().GetInt("played"), 2);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("Cannot write " + target.string()),
+                                                    HasSubstr("kept in " + Spare().string()))));
+    Quit();
+  }
+  EXPECT_EQ(Files::Read(target), std::string(8192, 'n'));
+  EXPECT_FALSE(exists(Aside("damaged")));
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("played"), 2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + Aside("damaged").string())));
+  Quit();
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_EQ(PreferenceDatabase(target).ReadAll(), (PreferenceEntries{{"kept", 1}, {"played", 2}}));
+  EXPECT_EQ(Files::Read(Aside("damaged")), std::string(8192, 'n'));
+}
+
 /// Where only the spare cannot be written, the save is in the database, and only the spare is tried again.
 TEST_F(PreferencesThreads, ASpareThatCannotBeWrittenIsTriedAgainAloneAndEachSaveCountsOnce) {
   Prefs().SetInt("a", 1);
