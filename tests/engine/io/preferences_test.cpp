@@ -741,6 +741,28 @@ TEST_F(PreferencesThreads, ASpareThatCannotBeWrittenIsTriedAgainAloneAndEachSave
   EXPECT_EQ(PreferenceDatabase(File()).History().saves, saves + 1);
 }
 
+/// A save that does not reach the database is lost to a crash, and is named even while a spare that cannot be written
+/// has been, once for as long as each fails.
+TEST_F(PreferencesThreads, ADatabaseThatFailsWhileTheSpareFailsIsNamedToo) {
+  Prefs().SetInt("a", 1);
+  Prefs().Flush();
+  fs::remove(Spare());
+  fs::create_directory(Spare());
+  Prefs().SetInt("a", 2);
+  RunSeconds(2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(Spare().string())));
+
+  ExecuteOnDisk("CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, ''); END");
+  Prefs().SetInt("a", 3);
+  RunSeconds(2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(File().string() + ":")));
+  ExecuteOnDisk("DROP TRIGGER full");
+  fs::remove(Spare());
+  RunSeconds(1);
+  EXPECT_EQ(OnDisk(), (PreferenceEntries{{"a", 3}}));
+  EXPECT_EQ(PreferenceDatabase(Spare()).ReadAll(), OnDisk());
+}
+
 /// Where a damaged database could only be replaced by a new one, which there is no room for, the start stops before
 /// it moves anything.
 TEST_F(PreferencesThreads, AStartWithNoRoomForTheNewDatabaseThatItNeedsChangesNothing) {
