@@ -53,14 +53,19 @@ struct Copy {
   }
 };
 
+/// Whether the digits are a number that a start puts after a name that is taken: 2, 3 and on.
+bool IsACopyNumber(std::string_view digits) {
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos && digits.front() != '0' &&
+         digits != "1";
+}
+
 /// Whether the file's name is one that a start gives a copy that it sets aside: the database's or the spare's, a
 /// reason, and a number where that name was taken.
 bool IsAsideName(std::string_view name, std::string_view database) {
   if (!name.starts_with(database) || !name.substr(database.size()).starts_with('.')) return false;
   name.remove_prefix(database.size() + 1);
   if (name.starts_with("spare.")) name.remove_prefix(std::string_view("spare.").size());
-  if (const auto dash = name.rfind('-'); dash != std::string_view::npos && dash + 1 < name.size() &&
-                                         name.find_first_not_of("0123456789", dash + 1) == std::string_view::npos) {
+  if (const auto dash = name.rfind('-'); dash != std::string_view::npos && IsACopyNumber(name.substr(dash + 1))) {
     name = name.substr(0, dash);
   }
   return std::ranges::find(kReasons, name) != kReasons.end();
@@ -212,8 +217,11 @@ OpenedPreferences PreferencesStart::Open() {
     opened.newLine = PreferenceDatabase::NewLine::StandingIn;
   } else {
     opened.spareFile = _spare.file;
-    // Along a line that a copy has gone further on, a count no longer tells which of the two holds which saves.
-    if (IsACopyFurtherAlong()) opened.newLine = PreferenceDatabase::NewLine::OfItsOwn;
+    // Along a line that a copy has gone further on, a count no longer tells which of the two holds which saves. A line
+    // begun while standing in is left once the copy is the database, so that its spare is not taken for a stand-in.
+    if (IsACopyFurtherAlong() || opened.database->History().HasStoodIn()) {
+      opened.newLine = PreferenceDatabase::NewLine::OfItsOwn;
+    }
   }
   return opened;
 }
@@ -280,6 +288,7 @@ std::vector<SetAside> PreferencesStart::WhatToSetAside() {
   std::vector<const Copy*> kept{_opened};  // what stays on disk
   for (const Copy& copy : _aside) kept.push_back(&copy);
   std::vector<SetAside> setAside;
+  std::error_code ignored;
   const auto add = [&](Copy& copy, std::string_view why) {
     setAside.push_back({&copy, why});
     kept.push_back(&copy);
@@ -292,7 +301,11 @@ std::vector<SetAside> PreferencesStart::WhatToSetAside() {
       case Finding::Unreadable:
         if (copy == &_spare) add(*copy, "unreadable");
         break;
-      case Finding::Damaged: add(*copy, "damaged"); break;
+      case Finding::Damaged:
+        // A link is kept by copying what it leads to, which needs the room that replacing it lacked.
+        if (copy == _place && !_store.empty() && is_symlink(copy->file, ignored)) break;
+        add(*copy, "damaged");
+        break;
       case Finding::Sound: {
         if (copy == _place && !_store.empty()) break;  // which stays as it is while there is no room to replace it
         // The spare is the game's own copy, and its history tells what it holds; the database may have been written

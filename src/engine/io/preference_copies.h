@@ -14,7 +14,8 @@ struct OpenedPreferences {
   /// Where each save is copied: nothing while the store stands in for the database.
   std::filesystem::path spareFile;
   /// The line of saves that the first save begins: one that stands in for the database where the store does, and one
-  /// of its own where a copy further along the database's line was set aside.
+  /// of its own where a copy further along the database's line was set aside, or where the database is on a line that
+  /// a copy began while it stood in.
   PreferenceDatabase::NewLine newLine = PreferenceDatabase::NewLine::None;
 };
 

@@ -28,6 +28,9 @@ constexpr std::array kJournalSuffixes{"-journal", "-wal", "-shm"};
 constexpr std::string_view kHeaderStart{"SQLite format 3\0", 16};
 // How many times the file has been written to, four bytes of the header, most significant first.
 constexpr std::size_t kChangeCountAt = 24;
+/// What an earlier version kept in a spare's user version where the spare began a park of its own while the database
+/// could not be read.
+constexpr std::int64_t kEarlierMarkOfAParkBegunApart = 2;
 
 std::uint32_t ChangeCountOf(std::string_view bytes) {
   if (!bytes.starts_with(kHeaderStart) || bytes.size() < kChangeCountAt + 4) return 0;
@@ -243,13 +246,18 @@ std::string PreferenceDatabase::Snapshot() const {
 }
 
 /// A file of an earlier version kept no history, and its header's count of transactions, which a copy of it counts the
-/// same, stands in for its count of saves. The count is read once the open has undone what a crash left half done.
+/// same, stands in for its count of saves. The count is read once the open has undone what a crash left half done. A
+/// spare that the earlier version marked as having begun without the database shares no save with it, nor with
+/// any other copy.
 SaveHistory PreferenceDatabase::ReadHistory() const {
   SaveHistory history;
   if (Statement table(*this, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'saves'"); !table.Step()) {
     history.line = SaveHistory::kEarlierLine;
     history.saves = ChangeCountOf(Files::Read(_file).value_or(""));
-    history.lines.emplace(SaveHistory::kEarlierLine, history.saves);
+    Statement mark(*this, "PRAGMA user_version");
+    if (!mark.Step() || mark.IntAt(0) != kEarlierMarkOfAParkBegunApart) {
+      history.lines.emplace(SaveHistory::kEarlierLine, history.saves);
+    }
     return history;
   }
   for (Statement rows(*this, "SELECT line, count FROM saves"); rows.Step();) {

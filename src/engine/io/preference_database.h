@@ -30,7 +30,8 @@ class DamagedDatabaseError : public IoError {
 /// its own way, as a spare that stands in for the database, begins a line of its own and keeps how far it followed the
 /// lines before. Only one copy goes on along a line, so a copy holds every save of another that it has followed as far.
 struct SaveHistory {
-  /// The line that a file of an earlier version, which kept no history, is taken to be on.
+  /// The line that a file of an earlier version, which kept no history, is taken to be on. One that began a park of its
+  /// own has followed it nowhere.
   static constexpr std::string_view kEarlierLine = "";
   /// How the name of a line begins that a copy began while it stood in for the database: such a copy carried the
   /// database's park on.

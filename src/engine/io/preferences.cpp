@@ -133,9 +133,10 @@ void Preferences::WriteSealed() {
     }
     if (isSpareBehind) Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
     isSpareBehind = false;
-    _isFailing = false;
+    _isDatabaseFailing = _isSpareFailing = false;
   } catch (const IoError& error) {
-    if (!std::exchange(_isFailing, true)) Log::Error(fmt::format("{}. The save will be tried again.", error.what()));
+    bool& isFailing = isWritten || changes.empty() ? _isSpareFailing : _isDatabaseFailing;
+    if (!std::exchange(isFailing, true)) Log::Error(fmt::format("{}. The save will be tried again.", error.what()));
     lock.lock();
     if (!isWritten) _sealed.merge(changes);
     _isSpareBehind = isSpareBehind;

@@ -66,7 +66,10 @@ class Preferences final : public Owner {
   std::filesystem::path _spareFile;  // empty while the store stands in for the database
   /// Begun with the first save, which a full disk may hold back, so that a start that saves nothing changes nothing.
   PreferenceDatabase::NewLine _newLine = PreferenceDatabase::NewLine::None;
-  bool _isFailing = false;
+  /// Each failure is logged once until a save reaches both files: the database's, which a crash would lose saves to,
+  /// even where the spare's was.
+  bool _isDatabaseFailing = false;
+  bool _isSpareFailing = false;
 
   mutable std::mutex _mutex;
   PreferenceEntries _entries;

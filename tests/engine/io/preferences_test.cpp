@@ -426,8 +426,8 @@ TEST_F(PreferencesThreads, OfManyCopiesSetAsideTheOneWithTheMostSavesTakesOverAM
   Prefs().SetInt("kept", 1);
   Quit();
   constexpr int kCopies = 40;
-  const fs::path most = Aside(fmt::format("played-apart-{:02}", kCopies - 1));
-  for (int copy = 0; copy < kCopies; ++copy) fs::copy_file(File(), Aside(fmt::format("played-apart-{:02}", copy)));
+  const fs::path most = Aside(fmt::format("played-apart-{}", kCopies + 1));
+  for (int copy = 2; copy <= kCopies + 1; ++copy) fs::copy_file(File(), Aside(fmt::format("played-apart-{}", copy)));
   ExecuteOnDisk("UPDATE saves SET count = count + 1; INSERT INTO preferences VALUES('played', 1)", most);
   fs::remove(File());
   fs::remove(Spare());
@@ -476,6 +476,39 @@ TEST_F(PreferencesThreads, FilesOfTheLastVersionOpenAndTheDatabaseGoesOn) {
     Start();
     EXPECT_EQ(Prefs().GetInt("later"), 1);
     EXPECT_FALSE(exists(Aside("spare.played-apart")));
+  }
+}
+
+/// The last version marked in its header a spare that began a park of its own while the database could not be read.
+/// Whether that park is found when the database can be read again, or is played on first, it shares no save with the
+/// database, whatever either counts: it never takes the database's place, and is kept.
+TEST_F(PreferencesThreads, ASpareThatTheLastVersionBeganApartIsKeptAndNeverTakesOver) {
+  for (const bool isPlayedOnFirst : {false, true}) {
+    SCOPED_TRACE(isPlayedOnFirst);
+    Quit();
+    config.dataDir = folder.Path() / fmt::format("data-{}", isPlayedOnFirst);
+    fs::create_directory(config.dataDir);
+    ExecuteOnDisk("CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('kept', 1)");
+    for (int transaction = 0; transaction < 5; ++transaction) ExecuteOnDisk("UPDATE preferences SET value = value + 1");
+    ExecuteOnDisk(
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('played', 1);"
+        "PRAGMA user_version = 2",
+        Spare());
+    if (isPlayedOnFirst) {
+      HideDatabase();
+      PlaySaves("played", 6);
+      BringBackDatabase();
+      (void)log.TakeErrors();
+    }
+    const PreferenceEntries apart = PreferenceDatabase(Spare()).ReadAll();
+
+    Start();
+    EXPECT_EQ(Prefs().Keys(), std::vector<std::string>{"kept"});
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("a park of its own"),
+                                                    HasSubstr("kept as " + Aside("spare.played-apart").string()))));
+    Prefs().SetInt("later", 1);
+    Quit();
+    EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(), apart);
   }
 }
 
@@ -531,6 +564,28 @@ TEST_F(PreferencesThreads, ADatabaseThatThePlayerPutsBackGoesOnAndWhatItWasBehin
   EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(), (PreferenceEntries{{"level", 10}}));
 }
 
+/// Once the spare that stood in for the database has taken over, it is a copy of the database again, and a backup from
+/// before that which the player puts back goes on like any other.
+TEST_F(PreferencesThreads, ADatabasePutBackAfterTheSpareTookOverGoesOn) {
+  Quit();
+  PlaySaves("level", 2);
+  const std::string backup = Files::Read(File()).value();
+  HideDatabase();
+  PlaySaves("played", 2);
+  BringBackDatabase();
+  PlaySaves("level", 5);  // in the database, which the spare took over
+  (void)log.TakeErrors();
+  Files::WriteAtomically(File(), backup);
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("level"), 2);
+  EXPECT_EQ(Prefs().GetInt("played"), 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + Aside("spare.played-apart").string() + ".")));
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(),
+            (PreferenceEntries{{"level", 5}, {"played", 2}}));
+}
+
 /// While the database cannot be read and there is no spare, a new park begins; however long it is played, it shares
 /// no save with the database, which goes on once it can be read.
 TEST_F(PreferencesThreads, AParkBegunApartNeverTakesTheDatabasesPlace) {
@@ -560,6 +615,11 @@ TEST_F(PreferencesThreads, OnlyACopyThatCarriedTheDatabaseOnTakesItsPlace) {
   fs::copy_file(File(), players);
   ExecuteOnDisk("UPDATE saves SET count = count + 1000; INSERT INTO preferences VALUES('theirs', 1)", players);
   fs::copy_file(players, Aside("played-apart-7"));
+  // named as the game names a copy, but for a number that it never gives
+  for (const char* lookalike : {"played-apart-1", "played-apart-07", "spare.newer-0"}) {
+    fs::copy_file(players, Aside(lookalike));
+    ExecuteOnDisk("UPDATE saves SET count = count + 1000", Aside(lookalike));
+  }
   ExecuteOnDisk(
       "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); CREATE TABLE saves(line TEXT PRIMARY KEY, count);"
       "INSERT INTO saves VALUES('stood-in x', 9000000000000000000)",
@@ -577,7 +637,9 @@ TEST_F(PreferencesThreads, OnlyACopyThatCarriedTheDatabaseOnTakesItsPlace) {
   EXPECT_EQ(Prefs().GetInt("theirs"), 1) << "from the copy set aside, where the database is gone";
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("restored from " + Aside("played-apart-7").string())));
   Quit();
-  EXPECT_EQ(Files::Read(players), before.at("preferences.db.bak"));
+  for (const char* name : {"bak", "played-apart-1", "played-apart-07", "spare.newer-0"}) {
+    EXPECT_TRUE(Files::Read(Aside(name)) == before.at(fmt::format("preferences.db.{}", name))) << name;
+  }
 }
 
 /// What changed in the database while the spare stood in for it is not in the spare's history, and is kept.
@@ -630,6 +692,36 @@ TEST_F(PreferencesThreads, ADatabaseThatIsALinkKeepsItAndIsWrittenWhereItLeads) 
   EXPECT_EQ(Files::Read(Aside("damaged")), std::string(8192, 'n'));
 }
 
+/// A linked database is kept by copying what it leads to, which a full disk has no room for. Where there is no room to
+/// replace it either, it is left as it is while the spare stands in, and the start goes on.
+TEST_F(PreferencesThreads, ADamagedDatabaseThatIsALinkWaitsForRoomWhileTheSpareStandsIn) {
+  const fs::path target = folder.Path() / "park.db";
+  Prefs().SetInt("kept", 1);
+  Quit();
+  fs::rename(File(), target);
+  fs::create_symlink(target, File());
+  PlaySaves("played", 2);
+  Files::WriteAtomically(target, std::string(8192, 'n'));
+  {
+    const Testing::FullDisk full(4096);
+    Start();
+    EXPECT_EQ(Prefs().GetInt("played"), 2);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("Cannot write " + target.string()),
+                                                    HasSubstr("kept in " + Spare().string()))));
+    Quit();
+  }
+  EXPECT_EQ(Files::Read(target), std::string(8192, 'n'));
+  EXPECT_FALSE(exists(Aside("damaged")));
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("played"), 2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + Aside("damaged").string())));
+  Quit();
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_EQ(PreferenceDatabase(target).ReadAll(), (PreferenceEntries{{"kept", 1}, {"played", 2}}));
+  EXPECT_EQ(Files::Read(Aside("damaged")), std::string(8192, 'n'));
+}
+
 /// Where only the spare cannot be written, the save is in the database, and only the spare is tried again.
 TEST_F(PreferencesThreads, ASpareThatCannotBeWrittenIsTriedAgainAloneAndEachSaveCountsOnce) {
   Prefs().SetInt("a", 1);
@@ -647,6 +739,28 @@ TEST_F(PreferencesThreads, ASpareThatCannotBeWrittenIsTriedAgainAloneAndEachSave
   RunSeconds(1);
   EXPECT_EQ(PreferenceDatabase(Spare()).ReadAll(), OnDisk());
   EXPECT_EQ(PreferenceDatabase(File()).History().saves, saves + 1);
+}
+
+/// A save that does not reach the database is lost to a crash, and is named even while a spare that cannot be written
+/// has been, once for as long as each fails.
+TEST_F(PreferencesThreads, ADatabaseThatFailsWhileTheSpareFailsIsNamedToo) {
+  Prefs().SetInt("a", 1);
+  Prefs().Flush();
+  fs::remove(Spare());
+  fs::create_directory(Spare());
+  Prefs().SetInt("a", 2);
+  RunSeconds(2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(Spare().string())));
+
+  ExecuteOnDisk("CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, ''); END");
+  Prefs().SetInt("a", 3);
+  RunSeconds(2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(File().string() + ":")));
+  ExecuteOnDisk("DROP TRIGGER full");
+  fs::remove(Spare());
+  RunSeconds(1);
+  EXPECT_EQ(OnDisk(), (PreferenceEntries{{"a", 3}}));
+  EXPECT_EQ(PreferenceDatabase(Spare()).ReadAll(), OnDisk());
 }
 
 /// Where a damaged database could only be replaced by a new one, which there is no room for, the start stops before
