@@ -1,5 +1,7 @@
 // The mouse over the running park: the cursor that it shows, and how a button under it looks.
 
+#include <fmt/format.h>
+
 #include "consent/popup/pages/first_page.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/display.h"
@@ -7,6 +9,8 @@
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/widgets/control.h"
+#include "game/enclosures/enclos_controller.h"
+#include "game/hud/ui_controller.h"
 #include "game/offers/come_back/daily_reward_manager.h"
 #include "playtest/targets.h"
 #include "support/e2e/offers_test.h"
@@ -41,6 +45,37 @@ class MouseTest : public Testing::OffersTest {
   static Vec2 MiddleOf(std::string_view within, std::string_view name) {
     return Scenes().FindObject(within)->Find(name)->Get<UiRect>()->ScreenBounds().Center();
   }
+
+  /// The middle of where the two objects overlap on the screen.
+  static Vec2 OverlapOf(std::string_view name, std::string_view other) {
+    const auto bounds = [](std::string_view object) {
+      return Scenes().FindObject(object)->Get<UiRect>()->ScreenBounds();
+    };
+    return bounds(name).Intersect(bounds(other)).Center();
+  }
+
+  /// The sheet or dialog that is up, if any.
+  static std::optional<std::string> SheetUp() {
+    for (const char* sheet : {"Animals", "Enclosure", "Buses", "Lanes", "Ascend", "Settings"}) {
+      if (CanTap(std::string("Close") + sheet)) return sheet;
+    }
+    return std::nullopt;
+  }
+
+  /// Buys the animal's tenth level with the mouse and closes its sheet, which brings on the celebration of its new
+  /// tier; answers once GREAT! has grown to its full size, 3 s before the celebration goes by itself.
+  void CelebrateTheTenthLevel(int animal) {
+    Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(animal).GetNextLevelPrice());
+    for (const std::string& button : {std::string("OpenAnimals"), fmt::format("ShowAnimal{}", animal),
+                                      std::string("UpgradeEnclosure"), std::string("CloseEnclosure")}) {
+      Click(PointOf(button));
+      RunSeconds(0.5);
+    }
+    ASSERT_TRUE(RunUntil([] { return CanTap("CloseCelebration"); }, 10));
+    RunSeconds(kGreatGrowingSeconds);
+  }
+
+  static constexpr double kGreatGrowingSeconds = 0.3;
 
   /// What the screen shows around the point.
   static Image Around(Vec2 point) {
@@ -190,6 +225,36 @@ TEST_F(MouseTest, AClickAfterThePlayerClosedASheetReachesThePark) {
       if (CanTap("CloseEnclosure")) Click(PointOf("CloseEnclosure"));
       RunSeconds(1);
     }
+  }
+}
+
+// GREAT! takes the player's click up to its last moment, and the iris that then shuts and opens again on the park
+// takes the second click of a double click, which the player could not aim at what it hides.
+TEST_F(MouseTest, AClickOnGreatInTimeClosesTheCelebrationAndOpensNoSheet) {
+  platform.forcedFrameSeconds = 1.0 / 60;
+  for (const char* animal : {"Animal0", "Animal1", "Animal2"}) SaveLevel(animal, 9);
+  Start();
+  const struct {
+    double seconds;  // after GREAT! has grown
+    double secondClick;
+    const char* button;
+  } clicks[] = {{0, 0.25, "OpenBuses"}, {1.5, 0.3, "OpenLanes"}, {2.9, 0.25, "OpenBuses"}};
+  for (int animal = 0; animal < std::ssize(clicks); ++animal) {
+    const auto& click = clicks[animal];
+    CelebrateTheTenthLevel(animal);
+    const Vec2 point = OverlapOf("CloseCelebration", click.button);
+    RunSeconds(click.seconds);
+    const double clickedAt = platform.RealSeconds();
+    Click(point);
+    ASSERT_TRUE(RunUntil([] { return !Game().UiController().IsCelebrating(); }, 0.25))
+        << fmt::format("a click {} s after GREAT! grew left it up", click.seconds);
+    RunSeconds(clickedAt + click.secondClick - platform.RealSeconds());
+    Click(point);
+    RunSeconds(0.5);
+    EXPECT_EQ(SheetUp(), std::nullopt) << fmt::format("a double click {} s after GREAT! grew, over {}", click.seconds,
+                                                      click.button);
+    if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
+    RunSeconds(1);
   }
 }
 
