@@ -174,26 +174,32 @@ TEST_F(MouseTest, ASheetTakesTheClicksOverItWhileItSlidesIn) {
   EXPECT_TRUE(CanTap("CloseAnimals"));
 }
 
-// A popup that goes by itself just as the player clicks at it takes that click with it: the park that it uncovers
-// is the player's again only once they have had the time to see it go.
+// A popup that goes by itself just as the player clicks at it takes that click with it: the park and the HUD that it
+// uncovers are the player's again only once they have had the time to see it go.
 TEST_F(MouseTest, AClickAtAPopupThatHasJustGoneReachesNothingBehindIt) {
   Start();
-  const Vec2 plot = PointOf("Enclosure0");
   DailyRewardManager& reward = Game().DailyRewardManager();
-  for (const double seconds : {0.0, 0.1, 0.25}) {
-    SkipDailyReward(-kDay);
+  const struct {
+    double seconds;
+    const char* behind;
+  } clicks[] = {{0, "Enclosure0"}, {0.1, "Enclosure0"}, {0.25, "Enclosure0"}, {0, "OpenBuses"}, {0.25, "OpenLanes"}};
+  for (const auto& click : clicks) {
+    const Vec2 point = PointOf(click.behind);
+    SkipDailyReward(-2 * kDay);  // a missed day starts the rewards again, none of which brings on a celebration then
     reward.Init();
     ASSERT_TRUE(RunUntil([&] { return reward.IsDisplayed(); }, 120));
-    CursorAt(plot);
-    ASSERT_TRUE(RunUntil([&] { return !IsOverUi(plot); }, 30)) << "the popup stays";
-    if (seconds > 0) RunSeconds(seconds);
-    Click(plot);
+    CursorAt(point);
+    ASSERT_TRUE(RunUntil([&] { return CanTap(click.behind); }, 30)) << "the popup stays";
+    if (click.seconds > 0) RunSeconds(click.seconds);
+    Click(point);
     RunSeconds(0.5);
-    EXPECT_FALSE(CanTap("CloseEnclosure")) << "a click " << seconds << " s after the popup went opened the plot";
-    if (CanTap("CloseEnclosure")) player.WaitAndTap("CloseEnclosure");
+    EXPECT_EQ(SheetUp(), std::nullopt) << fmt::format("a click {} s after the popup went, on {}", click.seconds,
+                                                      click.behind);
+    if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
+    RunSeconds(1);
   }
 
-  RunSeconds(1);
+  const Vec2 plot = PointOf("Enclosure0");
   Click(plot);
   RunSeconds(0.5);
   EXPECT_TRUE(CanTap("CloseEnclosure"));
@@ -228,6 +234,34 @@ TEST_F(MouseTest, AClickAfterThePlayerClosedASheetReachesThePark) {
   }
 }
 
+// The celebration of a new tier goes by itself through an iris that shuts and opens again on the park, and a click on
+// its button that comes as it goes reaches none of the HUD's buttons that lie under it: not while the iris still hides
+// them, nor before the player has had the time to see them.
+TEST_F(MouseTest, AClickAtACelebrationThatHasJustGoneOpensNoSheet) {
+  platform.forcedFrameSeconds = 1.0 / 60;  // a window's pace, at which the iris opens over several frames
+  for (const char* animal : {"Animal0", "Animal1", "Animal2"}) SaveLevel(animal, 9);
+  Start();
+  const struct {
+    double seconds;
+    const char* button;
+  } clicks[] = {{0.05, "OpenBuses"}, {0.2, "OpenLanes"}, {0.3, "OpenBuses"}};
+  for (int animal = 0; animal < std::ssize(clicks); ++animal) {
+    const auto& click = clicks[animal];
+    CelebrateTheTenthLevel(animal);
+    const Vec2 point = OverlapOf("CloseCelebration", click.button);
+    CursorAt(point);
+    ASSERT_TRUE(RunUntil([] { return !Game().UiController().IsCelebrating(); }, 10)) << "the celebration stays";
+    const double goneAt = platform.RealSeconds();
+    RunSeconds(goneAt + click.seconds - platform.RealSeconds());
+    Click(point);
+    RunSeconds(0.5);
+    EXPECT_EQ(SheetUp(), std::nullopt) << fmt::format("a click {} s after the celebration went, over {}", click.seconds,
+                                                      click.button);
+    if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
+    RunSeconds(1);
+  }
+}
+
 // GREAT! takes the player's click up to its last moment, and the iris that then shuts and opens again on the park
 // takes the second click of a double click, which the player could not aim at what it hides.
 TEST_F(MouseTest, AClickOnGreatInTimeClosesTheCelebrationAndOpensNoSheet) {
@@ -253,6 +287,33 @@ TEST_F(MouseTest, AClickOnGreatInTimeClosesTheCelebrationAndOpensNoSheet) {
     RunSeconds(0.5);
     EXPECT_EQ(SheetUp(), std::nullopt) << fmt::format("a double click {} s after GREAT! grew, over {}", click.seconds,
                                                       click.button);
+    if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
+    RunSeconds(1);
+  }
+}
+
+// A sheet that the player closes hands the HUD back to them at once: their next click opens what it is on.
+TEST_F(MouseTest, AClickAfterThePlayerClosedASheetOpensAnother) {
+  Start();
+  const struct {
+    std::string sheet;
+    const char* closer;
+    std::string next;
+  } closings[] = {{"Buses", "CloseBuses", "Lanes"},
+                  {"Lanes", "CloseLanes", "Buses"},
+                  {"Animals", "CloseAnimals", "Buses"},
+                  {"Buses", "BusesBackdrop", "Animals"}};
+  for (const auto& closing : closings) {
+    const Vec2 next = PointOf("Open" + closing.next);
+    Click(PointOf("Open" + closing.sheet));
+    RunSeconds(1);
+    const double closingAt = platform.RealSeconds();
+    Click(PointOf(closing.closer));
+    MoveTo(next);
+    RunSeconds(closingAt + 0.25 - platform.RealSeconds());  // the clicks' own frames count
+    Click(next);
+    RunSeconds(0.5);
+    EXPECT_EQ(SheetUp(), closing.next) << "a click 0.25 s after " << closing.closer;
     if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
     RunSeconds(1);
   }
