@@ -9,7 +9,9 @@
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/widgets/control.h"
+#include "game/enclosures/enclos_controller.h"
 #include "game/entry/entry_queue_controller.h"
+#include "game/hud/ui_controller.h"
 #include "game/offers/come_back/daily_reward_manager.h"
 #include "playtest/targets.h"
 #include "support/e2e/offers_test.h"
@@ -44,6 +46,37 @@ class MouseTest : public Testing::OffersTest {
   static Vec2 MiddleOf(std::string_view within, std::string_view name) {
     return Scenes().FindObject(within)->Find(name)->Get<UiRect>()->ScreenBounds().Center();
   }
+
+  /// The middle of where the two objects overlap on the screen.
+  static Vec2 OverlapOf(std::string_view name, std::string_view other) {
+    const auto bounds = [](std::string_view object) {
+      return Scenes().FindObject(object)->Get<UiRect>()->ScreenBounds();
+    };
+    return bounds(name).Intersect(bounds(other)).Center();
+  }
+
+  /// The sheet or dialog that is up, if any.
+  static std::optional<std::string> SheetUp() {
+    for (const char* sheet : {"Animals", "Enclosure", "Buses", "Lanes", "Ascend", "Settings"}) {
+      if (CanTap(std::string("Close") + sheet)) return sheet;
+    }
+    return std::nullopt;
+  }
+
+  /// Buys the animal's tenth level with the mouse and closes its sheet, which brings on the celebration of its new
+  /// tier; answers once GREAT! has grown to its full size, 3 s before the celebration goes by itself.
+  void CelebrateTheTenthLevel(int animal) {
+    Game().CurrencyController().Gain(Game().EnclosController().GetIdleFeatureByIndex(animal).GetNextLevelPrice());
+    for (const std::string& button : {std::string("OpenAnimals"), fmt::format("ShowAnimal{}", animal),
+                                      std::string("UpgradeEnclosure"), std::string("CloseEnclosure")}) {
+      Click(PointOf(button));
+      RunSeconds(0.5);
+    }
+    ASSERT_TRUE(RunUntil([] { return CanTap("CloseCelebration"); }, 10));
+    RunSeconds(kGreatGrowingSeconds);
+  }
+
+  static constexpr double kGreatGrowingSeconds = 0.3;
 
   /// What the screen shows around the point.
   static Image Around(Vec2 point) {
@@ -142,26 +175,32 @@ TEST_F(MouseTest, ASheetTakesTheClicksOverItWhileItSlidesIn) {
   EXPECT_TRUE(CanTap("CloseAnimals"));
 }
 
-// A popup that goes by itself just as the player clicks at it takes that click with it: the park that it uncovers
-// is the player's again only once they have had the time to see it go.
+// A popup that goes by itself just as the player clicks at it takes that click with it: the park and the HUD that it
+// uncovers are the player's again only once they have had the time to see it go.
 TEST_F(MouseTest, AClickAtAPopupThatHasJustGoneReachesNothingBehindIt) {
   Start();
-  const Vec2 plot = PointOf("Enclosure0");
   DailyRewardManager& reward = Game().DailyRewardManager();
-  for (const double seconds : {0.0, 0.1, 0.25}) {
-    SkipDailyReward(-kDay);
+  const struct {
+    double seconds;
+    const char* behind;
+  } clicks[] = {{0, "Enclosure0"}, {0.1, "Enclosure0"}, {0.25, "Enclosure0"}, {0, "OpenBuses"}, {0.25, "OpenLanes"}};
+  for (const auto& click : clicks) {
+    const Vec2 point = PointOf(click.behind);
+    SkipDailyReward(-2 * kDay);  // a missed day starts the rewards again, none of which brings on a celebration then
     reward.Init();
     ASSERT_TRUE(RunUntil([&] { return reward.IsDisplayed(); }, 120));
-    CursorAt(plot);
-    ASSERT_TRUE(RunUntil([&] { return !IsOverUi(plot); }, 30)) << "the popup stays";
-    if (seconds > 0) RunSeconds(seconds);
-    Click(plot);
+    CursorAt(point);
+    ASSERT_TRUE(RunUntil([&] { return CanTap(click.behind); }, 30)) << "the popup stays";
+    if (click.seconds > 0) RunSeconds(click.seconds);
+    Click(point);
     RunSeconds(0.5);
-    EXPECT_FALSE(CanTap("CloseEnclosure")) << "a click " << seconds << " s after the popup went opened the plot";
-    if (CanTap("CloseEnclosure")) player.WaitAndTap("CloseEnclosure");
+    EXPECT_EQ(SheetUp(), std::nullopt) << fmt::format("a click {} s after the popup went, on {}", click.seconds,
+                                                      click.behind);
+    if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
+    RunSeconds(1);
   }
 
-  RunSeconds(1);
+  const Vec2 plot = PointOf("Enclosure0");
   Click(plot);
   RunSeconds(0.5);
   EXPECT_TRUE(CanTap("CloseEnclosure"));
@@ -193,6 +232,91 @@ TEST_F(MouseTest, AClickAfterThePlayerClosedASheetReachesThePark) {
       if (CanTap("CloseEnclosure")) Click(PointOf("CloseEnclosure"));
       RunSeconds(1);
     }
+  }
+}
+
+// The celebration of a new tier goes by itself through an iris that shuts and opens again on the park, and a click on
+// its button that comes as it goes reaches none of the HUD's buttons that lie under it: not while the iris still hides
+// them, nor before the player has had the time to see them.
+TEST_F(MouseTest, AClickAtACelebrationThatHasJustGoneOpensNoSheet) {
+  platform.forcedFrameSeconds = 1.0 / 60;  // a window's pace, at which the iris opens over several frames
+  for (const char* animal : {"Animal0", "Animal1", "Animal2"}) SaveLevel(animal, 9);
+  Start();
+  const struct {
+    double seconds;
+    const char* button;
+  } clicks[] = {{0.05, "OpenBuses"}, {0.2, "OpenLanes"}, {0.3, "OpenBuses"}};
+  for (int animal = 0; animal < std::ssize(clicks); ++animal) {
+    const auto& click = clicks[animal];
+    CelebrateTheTenthLevel(animal);
+    const Vec2 point = OverlapOf("CloseCelebration", click.button);
+    CursorAt(point);
+    ASSERT_TRUE(RunUntil([] { return !Game().UiController().IsCelebrating(); }, 10)) << "the celebration stays";
+    const double goneAt = platform.RealSeconds();
+    RunSeconds(goneAt + click.seconds - platform.RealSeconds());
+    Click(point);
+    RunSeconds(0.5);
+    EXPECT_EQ(SheetUp(), std::nullopt) << fmt::format("a click {} s after the celebration went, over {}", click.seconds,
+                                                      click.button);
+    if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
+    RunSeconds(1);
+  }
+}
+
+// GREAT! takes the player's click up to its last moment, and the iris that then shuts and opens again on the park
+// takes the second click of a double click, which the player could not aim at what it hides.
+TEST_F(MouseTest, AClickOnGreatInTimeClosesTheCelebrationAndOpensNoSheet) {
+  platform.forcedFrameSeconds = 1.0 / 60;
+  for (const char* animal : {"Animal0", "Animal1", "Animal2"}) SaveLevel(animal, 9);
+  Start();
+  const struct {
+    double seconds;  // after GREAT! has grown
+    double secondClick;
+    const char* button;
+  } clicks[] = {{0, 0.25, "OpenBuses"}, {1.5, 0.3, "OpenLanes"}, {2.9, 0.25, "OpenBuses"}};
+  for (int animal = 0; animal < std::ssize(clicks); ++animal) {
+    const auto& click = clicks[animal];
+    CelebrateTheTenthLevel(animal);
+    const Vec2 point = OverlapOf("CloseCelebration", click.button);
+    RunSeconds(click.seconds);
+    const double clickedAt = platform.RealSeconds();
+    Click(point);
+    ASSERT_TRUE(RunUntil([] { return !Game().UiController().IsCelebrating(); }, 0.25))
+        << fmt::format("a click {} s after GREAT! grew left it up", click.seconds);
+    RunSeconds(clickedAt + click.secondClick - platform.RealSeconds());
+    Click(point);
+    RunSeconds(0.5);
+    EXPECT_EQ(SheetUp(), std::nullopt) << fmt::format("a double click {} s after GREAT! grew, over {}", click.seconds,
+                                                      click.button);
+    if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
+    RunSeconds(1);
+  }
+}
+
+// A sheet that the player closes hands the HUD back to them at once: their next click opens what it is on.
+TEST_F(MouseTest, AClickAfterThePlayerClosedASheetOpensAnother) {
+  Start();
+  const struct {
+    std::string sheet;
+    const char* closer;
+    std::string next;
+  } closings[] = {{"Buses", "CloseBuses", "Lanes"},
+                  {"Lanes", "CloseLanes", "Buses"},
+                  {"Animals", "CloseAnimals", "Buses"},
+                  {"Buses", "BusesBackdrop", "Animals"}};
+  for (const auto& closing : closings) {
+    const Vec2 next = PointOf("Open" + closing.next);
+    Click(PointOf("Open" + closing.sheet));
+    RunSeconds(1);
+    const double closingAt = platform.RealSeconds();
+    Click(PointOf(closing.closer));
+    MoveTo(next);
+    RunSeconds(closingAt + 0.25 - platform.RealSeconds());  // the clicks' own frames count
+    Click(next);
+    RunSeconds(0.5);
+    EXPECT_EQ(SheetUp(), closing.next) << "a click 0.25 s after " << closing.closer;
+    if (SheetUp()) Click(PointOf("Close" + *SheetUp()));
+    RunSeconds(1);
   }
 }
 

@@ -45,7 +45,7 @@ class LogSharingTest : public ConsoleTest {
     EXPECT_TRUE(RunUntil([&] { return !IsShown("ShareResult"); }, 5.1));
     EXPECT_THAT(log.TakeErrors(), texts.starts_with("Failure") ? Matcher<std::vector<std::string>>(Not(IsEmpty()))
                                                                : Matcher<std::vector<std::string>>(IsEmpty()));
-    RunFrames(2);
+    RunSeconds(0.5);  // the time to see it go, before a click that is aimed at what it uncovered
     return texts;
   }
 

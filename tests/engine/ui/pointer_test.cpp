@@ -105,6 +105,46 @@ TEST_F(UiPointer, TheTapPointOfAHalfCoveredButtonReallyHitsIt) {
   EXPECT_EQ(TakeHeard(), "press release click ");
 }
 
+// UI that goes by itself from under the resting mouse takes a click that comes at once with it, and the button that it
+// uncovers is the player's again once they have had the time to see it go. A clear shield over the button, which only
+// kept touches off it, was never seen to go.
+TEST_F(UiPointer, AButtonThatUiUncoversByItselfTakesNoClickAtOnce) {
+  AddButton(canvas);
+  for (const bool isSeen : {true, false}) {
+    RunSeconds(1);
+    auto& panel = AddTouchable<UiImage>(canvas, {{50, 50}, {250, 250}});
+    panel.SetColor(isSeen ? Color::White() : Color::Clear());
+    MoveTo(kArea.Center());
+    panel.Object().SetActive(false);
+    RunFrames();
+    Tap(kArea.Center());
+    EXPECT_EQ(TakeHeard(), isSeen ? "" : "press release click ") << isSeen;
+    RunSeconds(0.3);
+    Tap(kArea.Center());
+    EXPECT_EQ(TakeHeard(), "press release click ") << isSeen;
+  }
+}
+
+// As an iris that opens on the button: the ring round its window takes touches, the window lets them through.
+TEST_F(UiPointer, AFrameTakesTouchesOnlyWhereItShows) {
+  Button& button = AddButton(canvas);
+  auto& frame = AddTouchable<UiImage>(canvas, {{50, 50}, {250, 250}});
+  BoxStyle ring{.radius = BoxStyle::kRound, .top = Color::Clear(), .border = 40, .borderColor = Color::Black()};
+  frame.SetBox(ring);
+  Tap(kArea.Center());
+  EXPECT_EQ(TakeHeard(), "press release click ");
+  Tap({105, 105});  // a corner of the button, which the ring hides
+  EXPECT_EQ(TakeHeard(), "");
+  Tap(FindTapPoint(button.Object()).value());
+  EXPECT_EQ(TakeHeard(), "press release click ");
+
+  ring.top = Color::Black().WithAlpha(0.5f);
+  frame.SetBox(ring);
+  Tap(kArea.Center());
+  EXPECT_EQ(TakeHeard(), "");
+  EXPECT_EQ(FindTapPoint(button.Object()), std::nullopt);
+}
+
 TEST_F(UiPointer, ADragTakesThePressFromAButtonAndTheListGlidesToRest) {
   Time::SetScale(0);
   ScrollView& view = AddScrollView();

@@ -1,6 +1,8 @@
 #include "engine/ui/events/pointer_router.h"
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/core/slot.h"
@@ -19,48 +21,77 @@ constexpr double kSeeingSeconds = 0.3;
 constexpr double kClosingSeconds = 1;
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 
-/// Where the graphics at a point reach together, as far as the screen goes.
-Rect AreaOf(const std::vector<Ref<Graphic>>& hits) {
-  if (hits.empty()) return {};
-  Rect area = hits.front()->GetRect().ScreenBounds();
+/// A raycast target under the mouse, how far it reached on the screen then, and whether it showed, unlike a clear one
+/// that only keeps touches off what lies beneath.
+struct Cover {
+  Ref<Graphic> graphic;
+  Rect reach;
+  bool shows = false;
+};
+
+std::vector<Cover> CoversOf(const std::vector<Ref<Graphic>>& hits) {
+  const Rect screen{{0, 0}, GetPlatform().Screen().size};
+  std::vector<Cover> covers;
   for (const Ref<Graphic>& hit : hits) {
-    const Rect bounds = hit->GetRect().ScreenBounds();
-    area = {glm::min(area.min, bounds.min), glm::max(area.max, bounds.max)};
+    covers.push_back({hit, hit->GetRect().ScreenBounds().Intersect(screen), hit->GetColor().a > 0});
   }
-  return area.Intersect({{0, 0}, GetPlatform().Screen().size});
+  return covers;
+}
+
+/// Where the covers reached together.
+Rect AreaOf(std::span<const Cover> covers) {
+  if (covers.empty()) return {};
+  Rect area = covers.front().reach;
+  for (const Cover& cover : covers) area = {glm::min(area.min, cover.reach.min), glm::max(area.max, cover.reach.max)};
+  return area;
+}
+
+/// Of what was under the mouse, what lay over the UI on top now, or over the park when there is none: nothing when that
+/// is new under the mouse, as a row that a list scrolls there.
+std::span<const Cover> GoneFromAbove(const std::vector<Cover>& before, const std::vector<Ref<Graphic>>& hits) {
+  if (hits.empty()) return before;
+  const auto top = std::ranges::find(before, hits.front(), &Cover::graphic);
+  return top == before.end() ? std::span<const Cover>() : std::span(before.begin(), top);
+}
+
+bool IsStillAt(Vec2 point, const Ref<Graphic>& graphic) {
+  const std::vector<Ref<Graphic>> hits = RaycastUi(point);
+  return std::ranges::find(hits, graphic) != hits.end();
 }
 
 /// What the mouse was over when it last hovered, and where and when UI last went from under it by itself.
 struct UnderTheMouse {
-  bool wasCovered = false;
   Vec2 position{0, 0};
-  /// Where the UI under the mouse reached then.
-  Rect cover;
+  /// Topmost first.
+  std::vector<Cover> covers;
   double hoveredAt = kNever;
   double clickedAt = kNever;
   double uiLeftAt = kNever;
   Rect uncovered;
 
   /// UI that leaves the screen from under the mouse, rather than the mouse leaving it, may take a click that was aimed
-  /// at it with it: the mouse has stayed, or the UI is gone from where it was too. UI that a click of the player's has
-  /// just closed takes none: they saw it go, and their next click is aimed at what it uncovers. Nor does a hover from
-  /// longer ago than a player takes to see, as after a hold or a pause, tell what the mouse was last aimed at.
+  /// at it with it, whether it uncovers the park or other UI: the mouse has stayed, or the UI is gone from where it was
+  /// too. A shield that stops keeping touches off a panel as it ends its slide was never seen to go. UI that a click of
+  /// the player's has just closed takes none: they saw it go, and their next click is aimed at what it uncovers. Nor
+  /// does a hover from longer ago than a player takes to see, as after a hold or a pause, tell what the mouse was last
+  /// aimed at.
   void Note(Vec2 point, const std::vector<Ref<Graphic>>& hits) {
     const double now = Time::Real();
+    const std::span<const Cover> gone = GoneFromAbove(covers, hits);
     const bool hasStayed = glm::distance(point, position) < 1;
-    const bool hasLeft = wasCovered && hits.empty() && (hasStayed || !IsOverUi(position));
+    const bool hasShown = std::ranges::any_of(gone, &Cover::shows);
+    const bool hasLeft = hasShown && (hasStayed || !IsStillAt(position, gone.front().graphic));
     if (hasLeft && now - hoveredAt < kSeeingSeconds && now - clickedAt >= kClosingSeconds) {
       uiLeftAt = now;
-      uncovered = cover;
+      uncovered = AreaOf(gone);
     }
-    wasCovered = !hits.empty();
-    cover = AreaOf(hits);
+    covers = CoversOf(hits);
     position = point;
     hoveredAt = now;
   }
 
   /// A mouse that has left the screen saw nothing go from under it.
-  void Forget() { wasCovered = false; }
+  void Forget() { covers.clear(); }
 
   /// Whether a press there is aimed at the UI that has just gone from there.
   [[nodiscard]] bool Guards(Vec2 point) const {
@@ -139,7 +170,8 @@ void PointerRouter::Hover(const Input& input) {
 void PointerRouter::Press() {
   Release(false);
   _event.pressPosition = _event.position;
-  SceneObject* hit = ObjectAt(_event.position);
+  // A press aimed at UI that has just gone by itself is not one on the control that it uncovered.
+  SceneObject* hit = HasUiJustLeftPointer() ? nullptr : ObjectAt(_event.position);
   _pressed = FindHandlingObject<PointerHandler>(hit);
   _draggable = FindHandlingObject<DragHandler>(hit);
   Send(_pressed, &PointerHandler::OnPointerDown, _event);

@@ -52,7 +52,8 @@ class Targets {
     bool isVisible;
 
     [[nodiscard]] bool Covers(Vec2 point) const {
-      return reach.Contains(point) && graphic->GetRect().ContainsScreenPoint(point);
+      const UiRect& rect = graphic->GetRect();
+      return reach.Contains(point) && rect.ContainsScreenPoint(point) && graphic->IsSolidAt(rect.ScreenToLocal(point));
     }
     [[nodiscard]] SceneObject* Handler() const { return FindHandlingObject<PointerHandler>(&graphic->Object()); }
   };

@@ -27,7 +27,22 @@ struct RoundedRect {
   [[nodiscard]] RoundedRect Limited() const {
     return {rect, std::max(0.0f, std::min({radius, rect.Size().x / 2, rect.Size().y / 2}))};
   }
+
+  [[nodiscard]] bool Contains(Vec2 point) const {
+    const Rect centers = Insets(radius).Inside(rect);
+    return rect.Contains(point) && glm::distance(point, glm::clamp(point, centers.min, centers.max)) <= radius;
+  }
 };
+
+struct BoxShape {
+  RoundedRect box;
+  RoundedRect face;
+};
+
+BoxShape ShapeOf(const Rect& area, const BoxStyle& style) {
+  const RoundedRect box = RoundedRect{Insets(0, 0, style.sink, 0).Inside(area), style.radius}.Limited();
+  return {box, box.Shrunk({style.border, style.border, style.border, style.border + style.lip - style.sink})};
+}
 
 /// A colour that shades from the top of whatever outline it is given to its bottom.
 struct Shading {
@@ -139,9 +154,7 @@ void PaintGloss(Painter& painter, const RoundedRect& face, float gloss, Color ti
 
 void PaintBox(Painter& painter, const Rect& area, const BoxStyle& style, Color tint) {
   if (area.IsEmpty()) return;
-  const RoundedRect box = RoundedRect{Insets(0, 0, style.sink, 0).Inside(area), style.radius}.Limited();
-  const RoundedRect face =
-      box.Shrunk({style.border, style.border, style.border, style.border + style.lip - style.sink});
+  const auto [box, face] = ShapeOf(area, style);
   const Shading faceShading{style.top, style.bottom};
   const Shading borderShading{style.borderColor};
   const bool hasBorder = style.border > 0 || style.lip > 0;
@@ -161,5 +174,7 @@ void PaintBox(Painter& painter, const Rect& area, const BoxStyle& style, Color t
 
   if (style.gloss > 0) PaintGloss(painter, face, style.gloss, tint);
 }
+
+bool IsOnFace(const Rect& area, const BoxStyle& style, Vec2 point) { return ShapeOf(area, style).face.Contains(point); }
 
 }  // namespace Engine

@@ -19,6 +19,8 @@ class Graphic : public UiComponent {
   /// Whether touches stop here. Off at first: decoration lets them through.
   [[nodiscard]] bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool target) { _raycastTarget = target; }
+  /// Whether a touch at that point of its rect, in its own units, stops here, as it does anywhere on most graphics.
+  [[nodiscard]] virtual bool IsSolidAt(Vec2 /*localPoint*/) const { return true; }
 
   /// The size that its content wants, if it has an opinion. The height is that at the rect's present width.
   [[nodiscard]] virtual std::optional<float> PreferredWidth() const { return std::nullopt; }

@@ -39,6 +39,11 @@ void UiImage::Paint(Painter& painter) const {
   PaintWhole(painter, area);
 }
 
+bool UiImage::IsSolidAt(Vec2 localPoint) const {
+  const bool isFrame = !_sprite && _box.border > 0 && _box.top.a == 0 && _box.bottom.a == 0;
+  return !isFrame || !IsOnFace(GetRect().LocalRect(), _box, localPoint);
+}
+
 void UiImage::PaintWhole(Painter& painter, const Rect& area) const {
   _sprite ? PaintSprite(painter, area) : PaintBox(painter, area, _box, _color);
 }

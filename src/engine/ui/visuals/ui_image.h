@@ -31,6 +31,9 @@ class UiImage final : public Graphic {
   void SetFillAmount(float amount) { Change(_fillAmount, amount > 0 ? std::min(amount, 1.0f) : 0.0f); }
   void SetFillMethod(FillMethod method) { Change(_fillMethod, method); }
 
+  /// A frame, a box with a border round a clear face, lets touches through its middle as it lets the eye.
+  [[nodiscard]] bool IsSolidAt(Vec2 localPoint) const override;
+
  private:
   void Paint(Painter& painter) const override;
   void PaintWhole(Painter& painter, const Rect& area) const;

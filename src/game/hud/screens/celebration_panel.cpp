@@ -13,11 +13,12 @@ namespace {
 constexpr float kIrisReach = 2400;  // further than any screen reaches
 
 /// A veil of the night's colour, with a round window at the middle of its parent through which the park shows. It
-/// hides a change of view more gently than a flash of white, for the screen darkens from its edges inwards.
+/// hides a change of view more gently than a flash of white, for the screen darkens from its edges inwards. What it
+/// hides cannot be clicked, and only the window lets clicks through.
 Element<> AddIris(const Node& parent) {
   const auto window = AddNode(parent, "Iris").Pin(kCenter).Hidden();
   const BoxStyle veil{.radius = BoxStyle::kRound, .top = Color::Clear(), .border = kIrisReach, .borderColor = kNight};
-  AddBox(window, "Veil", veil).Stretch(-kIrisReach);
+  AddBox(window, "Veil", veil).Stretch(-kIrisReach).BlockTouches();
   const BoxStyle rim{
       .radius = BoxStyle::kRound, .top = Color::Clear(), .border = 6, .borderColor = ShadesOf(Tone::Orange).base};
   AddBox(window, "Rim", rim).Stretch(-3);
