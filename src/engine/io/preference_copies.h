@@ -23,11 +23,11 @@ struct OpenedPreferences {
 /// database's park on while it could not be read, and holds more saves since the two parted. Where the database is
 /// missing or damaged, the spare takes over, then the copy set aside by an earlier start that holds the most saves; a
 /// database that cannot be read is left for the player to mend, and the spare stands in for it. Where no copy is sound,
-/// a new one is made, in the spare's place while the database cannot be read. Each other copy that holds what the opened one does not, or that cannot
-/// be used, is set aside with a line in the log, and only files under the names that a start gives are looked at. All
-/// of it is decided before a file changes, and a start that cannot go on throws `IoError`: where the spare cannot be
-/// read and may hold all that is saved, where the store can be read but not written, and where no new database can be
-/// written.
+/// a new one is made, in the spare's place while the database cannot be read. Each other copy that holds what the
+/// opened one does not, or that cannot be used, is set aside with a line in the log, and only files under the names
+/// that a start gives are looked at. All of it is decided before a file changes, and a start that cannot go on throws
+/// `IoError`: where the spare cannot be read and may hold all that is saved, where the store can be read but not
+/// written, and where no new database can be written.
 [[nodiscard]] OpenedPreferences OpenPreferences(const std::filesystem::path& database,
                                                 const std::filesystem::path& stagingFolder);
 
