@@ -1,5 +1,7 @@
 // The mouse over the running park: the cursor that it shows, and how a button under it looks.
 
+#include <fmt/format.h>
+
 #include "consent/popup/pages/first_page.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/display.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/widgets/control.h"
+#include "game/entry/entry_queue_controller.h"
 #include "game/offers/come_back/daily_reward_manager.h"
 #include "playtest/targets.h"
 #include "support/e2e/offers_test.h"
@@ -219,6 +222,36 @@ TEST_F(MouseTest, AClickAwayFromAPopupThatHasJustGoneReachesThePark) {
   Click(plot);
   RunSeconds(0.5);
   EXPECT_TRUE(CanTap("CloseEnclosure")) << "the first click back in the window went with the popup";
+}
+
+// A row that a purchase adds to an open sheet moves none of those already on it: the click that the player aims
+// next, where they saw a button, reaches that button.
+TEST_F(MouseTest, OpeningALaneLeavesEveryButtonOfTheSheetWhereItWas) {
+  Start();
+  StopThePark();
+  const EntryQueueController& entry = Game().EntryQueueController();
+  const IdleFeature& first = entry.GetEntryFeature(0);
+  const IdleFeature& second = entry.GetEntryFeature(1);
+  const int firstLevel = first.CurrentLevelIndex();
+  // Enough to open the second lane and raise the first, not the second.
+  Game().CurrencyController().Gain(second.GetNextLevelPrice() + first.GetNextLevelPrice());
+  Click(PointOf("OpenLanes"));
+  RunSeconds(1);
+  const std::vector<Playtest::Target> before = Playtest::FindTargets();
+  const Vec2 upgrade = PointOf("UpgradeLane0");
+
+  Click(PointOf("UnlockLane1"));
+  RunSeconds(1);
+  ASSERT_FALSE(second.IsLocked());
+  for (const Playtest::Target& target : before) {
+    if (target.name == "UnlockLane1") continue;
+    EXPECT_EQ(Playtest::FindTarget(target.name), target.point)
+        << fmt::format("{} was at {} {}", target.name, target.point.x, target.point.y);
+  }
+  Click(upgrade);
+  RunSeconds(0.5);
+  EXPECT_EQ(first.CurrentLevelIndex(), firstLevel + 1);
+  EXPECT_EQ(second.CurrentLevelIndex(), 0);
 }
 
 TEST_F(MouseTest, TheConsentCardShowsAHandOnlyOverItsButtonsAndLinks) {

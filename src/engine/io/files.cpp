@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/io/file_descriptor.h"
 
@@ -51,18 +52,33 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 void WriteAtomically(const fs::path& file, std::string_view bytes, const fs::path& stagingFolder) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::string staged = (stagingFolder.empty() ? folder : stagingFolder) / ".staged-XXXXXX";
-  const FileDescriptor opened(mkostemp(staged.data(), O_CLOEXEC));
-  if (!opened.IsOpen()) ThrowLastIoError("write", file);
+  StagedFile(file, bytes, stagingFolder).PutInPlace();
+}
 
-  if (!WriteAll(opened, bytes) || fsync(opened.Number()) != 0 || std::rename(staged.c_str(), file.c_str()) != 0) {
+StagedFile::StagedFile(fs::path file, std::string_view bytes, const fs::path& stagingFolder) : _file(std::move(file)) {
+  const fs::path folder = _file.has_parent_path() ? _file.parent_path() : ".";
+  _staged = (stagingFolder.empty() ? folder : stagingFolder) / ".staged-XXXXXX";
+  const FileDescriptor opened(mkostemp(_staged.data(), O_CLOEXEC));
+  if (!opened.IsOpen()) ThrowLastIoError("write", _file);
+  if (!WriteAll(opened, bytes) || fsync(opened.Number()) != 0) {
     const int cause = errno;
-    unlink(staged.c_str());
+    unlink(std::exchange(_staged, {}).c_str());
     errno = cause;
-    ThrowLastIoError("write", file);
+    ThrowLastIoError("write", _file);
   }
-  SyncFolder(folder);
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : _file(std::move(other._file)), _staged(std::exchange(other._staged, {})) {}
+
+StagedFile::~StagedFile() {
+  if (!_staged.empty()) unlink(_staged.c_str());
+}
+
+void StagedFile::PutInPlace() && {
+  if (std::rename(_staged.c_str(), _file.c_str()) != 0) ThrowLastIoError("write", _file);
+  _staged.clear();
+  SyncFolder(_file.has_parent_path() ? _file.parent_path() : ".");
 }
 
 void Append(const fs::path& file, std::string_view bytes) {

@@ -25,6 +25,22 @@ namespace Files {
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
                      const std::filesystem::path& stagingFolder = {});
 
+/// Bytes written and synced where `WriteAtomically` would, and put in place by its rename later, so that what depends
+/// on the write can be decided before anything else changes. Deleted unless it is put in place.
+class StagedFile {
+ public:
+  StagedFile(std::filesystem::path file, std::string_view bytes, const std::filesystem::path& stagingFolder = {});
+  StagedFile(StagedFile&& other) noexcept;
+  StagedFile& operator=(StagedFile&&) = delete;
+  ~StagedFile();
+
+  void PutInPlace() &&;
+
+ private:
+  std::filesystem::path _file;
+  std::string _staged;  // nothing once it is in place
+};
+
 /// Adds the bytes at the file's end. A file that is not there yet is made owner-only.
 void Append(const std::filesystem::path& file, std::string_view bytes);
 

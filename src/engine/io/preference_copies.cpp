@@ -1,8 +1,9 @@
 #include "engine/io/preference_copies.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Course = SaveHistory::Course;
+
+/// Why a start sets a copy aside, which ends the name that it keeps it under. Only files under these names are looked
+/// at again; an earlier version gave the last one.
+constexpr std::array<std::string_view, 6> kReasons{"damaged", "unreadable", "played-apart",
+                                                   "newer",   "replaced",   "played-meanwhile"};
 
 /// What a start finds in a file that may hold the preferences.
 enum class Finding { Missing, Empty, Unreadable, Damaged, Sound };
@@ -25,20 +32,39 @@ struct Copy {
   fs::path file;
   Finding finding = Finding::Missing;
   std::string trouble;                           // why one that cannot be used cannot
-  std::unique_ptr<PreferenceDatabase> database;  // of a sound one, open until the start has decided
+  std::unique_ptr<PreferenceDatabase> database;  // of the database and the spare, where sound, until the start decides
   PreferenceEntries entries;
   SaveHistory history;
+  /// Set aside because it could not be read: whether it holds more than the database is seen once it can be.
+  bool isUndecided = false;
+  fs::path origin;  // the database or the spare, whose name a copy set aside begins with
 
   [[nodiscard]] bool IsSound() const { return finding == Finding::Sound; }
   [[nodiscard]] bool IsMissing() const { return finding == Finding::Missing || finding == Finding::Empty; }
   [[nodiscard]] bool HoldsSomething() const { return IsSound() && !entries.empty(); }
+  /// Unlike a database just made, it has been saved to or holds something.
+  [[nodiscard]] bool IsUsed() const { return IsSound() && (!entries.empty() || history.line); }
   /// Of sound copies, the one that weighs more holds more saves, or as many and entries.
   [[nodiscard]] std::pair<std::int64_t, bool> Weight() const { return {history.saves, !entries.empty()}; }
-  /// Whether the other holds all that this one does. Both are sound.
-  [[nodiscard]] bool IsWithin(const Copy& other) const {
-    return entries.empty() || entries == other.entries || history.IsWithin(other.history);
+  /// How this copy stands to another sound one. One that holds nothing, or just what the other holds, is within it.
+  [[nodiscard]] SaveHistory::Comparison CompareWith(const Copy& other) const {
+    if (entries.empty() || entries == other.entries) return {};
+    return history.Compare(other.history);
   }
 };
+
+/// Whether the file's name is one that a start gives a copy that it sets aside: the database's or the spare's, a
+/// reason, and a number where that name was taken.
+bool IsAsideName(std::string_view name, std::string_view database) {
+  if (!name.starts_with(database) || !name.substr(database.size()).starts_with('.')) return false;
+  name.remove_prefix(database.size() + 1);
+  if (name.starts_with("spare.")) name.remove_prefix(std::string_view("spare.").size());
+  if (const auto dash = name.rfind('-'); dash != std::string_view::npos && dash + 1 < name.size() &&
+                                         name.find_first_not_of("0123456789", dash + 1) == std::string_view::npos) {
+    name = name.substr(0, dash);
+  }
+  return std::ranges::find(kReasons, name) != kReasons.end();
+}
 
 /// Reading what is not a file, as a pipe or a device that a link leads to, may never end. A folder fails to read.
 bool IsNeitherFileNorFolder(const fs::path& file) {
@@ -74,6 +100,19 @@ Copy Look(fs::path file) {
   return copy;
 }
 
+/// A database that is a link is written where the link leads, and the link is kept.
+fs::path WhereItLeads(const fs::path& file) {
+  constexpr int kMostLinks = 40;
+  fs::path place = file;
+  std::error_code error;
+  for (int links = 0; links < kMostLinks && is_symlink(place, error); ++links) {
+    const fs::path target = read_symlink(place, error);
+    if (error) break;
+    place = target.is_absolute() ? target : place.parent_path() / target;
+  }
+  return place;
+}
+
 /// The store takes every save, so a start that could not write it stops before it changes anything.
 void CheckCanWrite(const fs::path& file) {
   const FileDescriptor opened(open(file.c_str(), O_RDWR | O_CLOEXEC));
@@ -83,7 +122,7 @@ void CheckCanWrite(const fs::path& file) {
 /// A copy that a start moves out of the way, and why: which is also the end of the name it is kept under.
 struct SetAside {
   Copy* copy;
-  const char* why;
+  std::string_view why;
 };
 
 /// One start's look at the copies, and what it does with them.
@@ -94,87 +133,89 @@ class PreferencesStart {
   OpenedPreferences Open();
 
  private:
-  [[nodiscard]] std::vector<Copy*> All();
   void RefuseWhereTheSpareMayHoldAll() const;
   [[nodiscard]] std::string DatabaseTrouble() const;
   /// Whether a database that is missing was there before, as a copy beside it shows, or one that is empty.
   [[nodiscard]] bool WasThere() const;
-  [[nodiscard]] Copy* MostSaved();
+  [[nodiscard]] Copy* Base();
+  [[nodiscard]] Copy* CarriedOnFrom(const Copy& base);
   [[nodiscard]] std::vector<SetAside> WhatToSetAside();
+  [[nodiscard]] static bool IsKeptIn(const std::vector<const Copy*>& kept, const Copy& copy);
+  [[nodiscard]] std::optional<Files::StagedFile> Stage();
+  [[nodiscard]] bool IsACopyFurtherAlong() const;
   [[nodiscard]] std::string Outcome() const;
   void Move(const SetAside& setAside) const;
-  [[nodiscard]] fs::path PutInPlace();
+  [[nodiscard]] std::string WhatItHolds(const SetAside& setAside, const fs::path& aside) const;
+  [[nodiscard]] fs::path PutInPlace(std::optional<Files::StagedFile> staged);
   void SayWhereThePreferencesAre(const fs::path& store) const;
 
   Copy _database;
   Copy _spare;
   std::vector<Copy> _aside;  // by earlier starts, in the order of their names
   fs::path _stagingFolder;
-  Copy* _winner = nullptr;
-  Copy* _place = nullptr;  // which the store is to be: the database's, unless it cannot be read
+  Copy* _opened = nullptr;  // the copy that the start opens: none where it makes a new one
+  Copy* _place = nullptr;   // which the store is to be: the database's, unless it cannot be read
+  fs::path _store;          // the opened copy itself, where it cannot be put in place
+  std::string _bytes;       // of the opened copy, where they are put in place
 };
 
 PreferencesStart::PreferencesStart(const fs::path& database, fs::path stagingFolder)
     : _database(Look(database)), _spare(Look(database.string() + ".spare")), _stagingFolder(std::move(stagingFolder)) {
-  const std::string asidePrefix = database.filename().string() + ".";
+  _spare.isUndecided = true;
+  const std::string name = database.filename().string();
   std::vector<fs::path> aside;
   std::error_code ignored;
   for (const fs::directory_entry& entry : fs::directory_iterator(database.parent_path(), ignored)) {
-    const std::string name = entry.path().filename().string();
-    const bool isJournal = name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm");
-    if (name.starts_with(asidePrefix) && entry.path() != _spare.file && !isJournal) aside.push_back(entry.path());
+    if (IsAsideName(entry.path().filename().string(), name)) aside.push_back(entry.path());
   }
   std::ranges::sort(aside);
-  // Only the one that may take over is kept open, so that each of many costs little more than its reading.
+  // None is held open, so that each of many costs little more than its reading.
   _aside.reserve(aside.size());
-  Copy* heaviest = nullptr;
   for (fs::path& file : aside) {
     Copy& copy = _aside.emplace_back(Look(std::move(file)));
-    if (!copy.IsSound()) continue;
-    if (heaviest != nullptr && copy.Weight() <= heaviest->Weight()) {
-      copy.database.reset();
-    } else {
-      if (heaviest != nullptr) heaviest->database.reset();
-      heaviest = &copy;
-    }
+    copy.database.reset();
+    const std::string tail = copy.file.filename().string().substr(name.size());
+    copy.origin = tail.starts_with(".spare.") ? _spare.file : _database.file;
+    copy.isUndecided = tail.find(".unreadable") != std::string::npos;
   }
 }
 
 OpenedPreferences PreferencesStart::Open() {
   RefuseWhereTheSpareMayHoldAll();
-  _winner = MostSaved();
+  Copy* const base = Base();
+  _opened = base != nullptr ? CarriedOnFrom(*base) : nullptr;
+  if (_opened == nullptr) _opened = base;
   _place = _database.finding == Finding::Unreadable ? &_spare : &_database;
-  if (_winner == _place) CheckCanWrite(_place->file);
+  if (_opened == _place) CheckCanWrite(_place->file);
+  std::optional<Files::StagedFile> staged = Stage();  // the last that may refuse the start
   const std::vector<SetAside> setAside = WhatToSetAside();
 
-  for (Copy* copy : All()) {
-    if (copy != _winner) copy->database.reset();
+  for (Copy* copy : {&_database, &_spare}) {
+    if (copy != _opened) copy->database.reset();
   }
-
   for (const SetAside& each : setAside) Move(each);
+  if (_spare.IsMissing()) Files::Delete(_spare.file.string() + "-journal");  // of a file that is gone
   if (_database.IsMissing() && WasThere()) {
     Log::Error(fmt::format("{} is missing or empty. {}", _database.file.string(), Outcome()));
   }
-  const fs::path store = PutInPlace();
+  const fs::path store = PutInPlace(std::move(staged));
   SayWhereThePreferencesAre(store);
 
   OpenedPreferences opened;
-  if (_winner != nullptr && _winner->database) {
-    opened.database = std::move(_winner->database);
-    opened.entries = std::move(_winner->entries);
+  if (_opened != nullptr && _opened->database && store == _opened->file) {
+    opened.database = std::move(_opened->database);
   } else {
     opened.database = std::make_unique<PreferenceDatabase>(store);
-    opened.entries = opened.database->ReadAll();
   }
-  opened.standsIn = store != _database.file;
-  if (!opened.standsIn) opened.spareFile = _spare.file;
+  opened.entries = _opened != nullptr ? std::move(_opened->entries) : opened.database->ReadAll();
+  if (store != _database.file) {
+    opened.newLine = PreferenceDatabase::NewLine::StandingIn;
+  } else {
+    opened.spareFile = _spare.file;
+    // Along a line that a copy has gone further on, a count no longer tells which of the two holds which saves.
+    if (IsACopyFurtherAlong()) opened.newLine = PreferenceDatabase::NewLine::OfItsOwn;
+  }
   return opened;
-}
-
-std::vector<Copy*> PreferencesStart::All() {
-  std::vector<Copy*> all{&_database, &_spare};
-  for (Copy& copy : _aside) all.push_back(&copy);
-  return all;
 }
 
 /// A spare that cannot be read may hold all that is saved, and the game does not start without it unless the database
@@ -198,90 +239,178 @@ bool PreferencesStart::WasThere() const {
   return _database.finding == Finding::Empty || _spare.finding != Finding::Missing || !_aside.empty();
 }
 
-/// Of copies with as many saves, the database goes on, and one with entries goes before one without.
-Copy* PreferencesStart::MostSaved() {
-  const auto rank = [&](const Copy& copy) { return std::tuple(copy.Weight(), &copy == &_database, &copy == &_spare); };
+/// The database, where it is sound and not just made; failing that the spare, and where the database is not there to be
+/// mended, the copy set aside that holds the most saves.
+Copy* PreferencesStart::Base() {
+  if (_database.IsUsed()) return &_database;
+  if (_spare.IsUsed()) return &_spare;
   Copy* most = nullptr;
-  for (Copy* copy : All()) {
-    if (copy->IsSound() && (most == nullptr || rank(*copy) > rank(*most))) most = copy;
+  for (Copy& copy : _aside) {
+    if (copy.HoldsSomething() && (most == nullptr || copy.Weight() > most->Weight())) most = &copy;
   }
-  return most;
+  if (most != nullptr && _database.finding != Finding::Unreadable) return most;
+  if (_database.IsSound()) return &_database;
+  return _spare.IsSound() ? &_spare : nullptr;
+}
+
+/// A copy carried the park on where it stood in for the database, and has since saved more than the other on a line of
+/// its own. Of two that did, the one that saved more goes on.
+Copy* PreferencesStart::CarriedOnFrom(const Copy& base) {
+  Copy* carrier = nullptr;
+  std::int64_t most = 0;
+  const auto consider = [&](Copy& copy) {
+    if (&copy == &base || !copy.isUndecided || !copy.HoldsSomething() || !copy.history.HasStoodIn()) return;
+    const SaveHistory::Comparison comparison = copy.CompareWith(base);
+    if (comparison.course == Course::Parted && comparison.isOnALineOfItsOwn &&
+        comparison.savesSince > comparison.otherSavesSince && comparison.savesSince > most) {
+      carrier = &copy;
+      most = comparison.savesSince;
+    }
+  };
+  consider(_spare);
+  for (Copy& copy : _aside) consider(copy);
+  return carrier;
 }
 
 /// The database and the spare are written over, unless they are set aside first: a damaged one, a spare that cannot be
-/// read, and a sound one that holds saves that neither the winner nor a copy kept aside holds. A database that cannot
-/// be read is left in its place, and what earlier starts set aside stays where it is.
+/// read, and a sound one that holds what no copy kept holds. A copy set aside because it could not be read is moved
+/// to a name that says what it holds once it can be, unless it holds nothing more. A database that cannot be read is
+/// left in its place.
 std::vector<SetAside> PreferencesStart::WhatToSetAside() {
-  std::vector<const Copy*> holders;
-  if (_winner != nullptr) holders.push_back(_winner);
-  for (const Copy& copy : _aside) {
-    if (copy.IsSound()) holders.push_back(&copy);
-  }
+  std::vector<const Copy*> kept{_opened};  // what stays on disk
+  for (const Copy& copy : _aside) kept.push_back(&copy);
   std::vector<SetAside> setAside;
+  const auto add = [&](Copy& copy, std::string_view why) {
+    setAside.push_back({&copy, why});
+    kept.push_back(&copy);
+  };
   for (Copy* copy : {&_database, &_spare}) {
-    if (copy == _winner) continue;
+    if (copy == _opened) continue;
     switch (copy->finding) {
       case Finding::Missing:
       case Finding::Empty: break;
       case Finding::Unreadable:
-        if (copy == &_spare) setAside.push_back({copy, "unreadable"});
+        if (copy == &_spare) add(*copy, "unreadable");
         break;
-      case Finding::Damaged: setAside.push_back({copy, "damaged"}); break;
-      case Finding::Sound:
-        if (std::ranges::any_of(holders, [&](const Copy* holder) { return copy->IsWithin(*holder); })) break;
-        setAside.push_back({copy, "played-apart"});
-        holders.push_back(copy);
+      case Finding::Damaged: add(*copy, "damaged"); break;
+      case Finding::Sound: {
+        if (copy == _place && !_store.empty()) break;  // which stays as it is while there is no room to replace it
+        // The spare is the game's own copy, and its history tells what it holds; the database may have been written
+        // by something else, and is kept unless a copy holds just what it does.
+        const Course course = copy->CompareWith(*_opened).course;
+        if (IsKeptIn(kept, *copy) || (copy == &_spare && course == Course::Within)) break;
+        add(*copy, course == Course::Ahead ? "newer" : course == Course::Within ? "replaced" : "played-apart");
         break;
+      }
     }
+  }
+  for (Copy& copy : _aside) {
+    if (_opened == nullptr || &copy == _opened || !copy.isUndecided || !copy.IsSound()) continue;
+    const Course course = copy.CompareWith(*_opened).course;
+    if (course != Course::Within) setAside.push_back({&copy, course == Course::Ahead ? "newer" : "played-apart"});
   }
   return setAside;
 }
 
+/// Whether a copy that stays on disk holds just what this one does.
+bool PreferencesStart::IsKeptIn(const std::vector<const Copy*>& kept, const Copy& copy) {
+  if (copy.entries.empty()) return true;
+  return std::ranges::any_of(kept, [&](const Copy* other) {
+    return other != &copy && other != nullptr && other->IsSound() && other->entries == copy.entries;
+  });
+}
+
+/// The opened copy is written beside the place that it is to take, or a new database where there is none. Where that
+/// cannot be, the copy goes on where it is; with no copy the start cannot go on, and has changed nothing.
+std::optional<Files::StagedFile> PreferencesStart::Stage() {
+  if (_opened == _place) return std::nullopt;
+  if (_opened != nullptr) {
+    // a copy set aside was closed once it was read
+    if (!_opened->database) _opened->database = std::make_unique<PreferenceDatabase>(_opened->file);
+    _bytes = _opened->database->Snapshot();
+  } else {
+    _bytes = PreferenceDatabase::Empty();
+  }
+  const fs::path target = WhereItLeads(_place->file);
+  try {
+    return Files::StagedFile(target, _bytes, target == _place->file ? _stagingFolder : fs::path());
+  } catch (const IoError& error) {
+    if (_opened == nullptr) throw;
+    Log::Error(
+        fmt::format("{}. The preferences are kept in {} until it can be.", error.what(), _opened->file.string()));
+    _store = _opened->file;
+    return std::nullopt;
+  }
+}
+
+/// As a copy that the player put back is behind the spare that it replaced, which is kept.
+bool PreferencesStart::IsACopyFurtherAlong() const {
+  if (_opened == nullptr) return false;
+  const auto isAhead = [&](const Copy& copy) {
+    return &copy != _opened && copy.IsSound() && copy.CompareWith(*_opened).course == Course::Ahead;
+  };
+  return isAhead(_spare) || std::ranges::any_of(_aside, isAhead);
+}
+
 std::string PreferencesStart::Outcome() const {
-  if (_winner != nullptr && !_winner->entries.empty()) {
-    return fmt::format("The preferences are restored from {}.", _winner->file.string());
+  if (_opened != nullptr && !_opened->entries.empty()) {
+    return fmt::format("The preferences are restored from {}.", _opened->file.string());
   }
   return "There is no sound copy, so the preferences start empty.";
 }
 
+/// The line comes first, so that no crash can set a copy aside unnamed.
 void PreferencesStart::Move(const SetAside& setAside) const {
   const Copy& copy = *setAside.copy;
-  const std::string aside = PreferenceDatabase::MoveAside(copy.file, setAside.why).string();
-  if (copy.IsSound()) {
-    Log::Error(fmt::format("{} holds saves that {} lacks, and is kept as {}.", copy.file.string(),
-                           _winner->file.string(), aside));
-  } else if (&copy == &_database) {
-    Log::Error(fmt::format("{}. It is kept as {}. {}", copy.trouble, aside, Outcome()));
-  } else if (copy.finding == Finding::Unreadable) {
-    Log::Error(fmt::format("{}. It is kept as {}, and looked at again at each start.", copy.trouble, aside));
-  } else {
-    Log::Error(fmt::format("{}. It is kept as {}.", copy.trouble, aside));
-  }
+  const fs::path origin = copy.origin.empty() ? copy.file : copy.origin;
+  const fs::path aside = PreferenceDatabase::AsideName(origin, setAside.why);
+  // What a copy that stood in replaces is only older, and is kept for fear of a change that its history does not show.
+  (setAside.why == "replaced" ? Log::Warning : Log::Error)(WhatItHolds(setAside, aside));
+  PreferenceDatabase::MoveAside(copy.file, aside, _stagingFolder);
 }
 
-/// Answers the store: the file put in place, or the winner itself where there is no room to copy it. The winner's bytes
-/// are what SQLite reads in it, and a journal left beside the place would be undone into them at the next start.
-fs::path PreferencesStart::PutInPlace() {
-  if (_winner == _place) return _place->file;
-  Files::Delete(_place->file.string() + "-journal");
-  if (_winner == nullptr) {
-    PreferenceDatabase::Create(_place->file, _stagingFolder);
-    return _place->file;
+std::string PreferencesStart::WhatItHolds(const SetAside& setAside, const fs::path& aside) const {
+  const Copy& copy = *setAside.copy;
+  const std::string name = copy.file.string();
+  if (!copy.IsSound()) {
+    if (&copy == &_database) return fmt::format("{}. It is kept as {}. {}", copy.trouble, aside.string(), Outcome());
+    if (copy.finding == Finding::Unreadable) {
+      return fmt::format("{}. It is kept as {}, and looked at again at each start.", copy.trouble, aside.string());
+    }
+    return fmt::format("{}. It is kept as {}.", copy.trouble, aside.string());
   }
-  const std::string bytes = _winner->database->Snapshot();
-  _winner->database.reset();  // which is opened again where it is put
-  try {
-    Files::WriteAtomically(_place->file, bytes, _stagingFolder);
-  } catch (const IoError& error) {
-    Log::Error(
-        fmt::format("{}. The preferences are kept in {} until it can be.", error.what(), _winner->file.string()));
-    return _winner->file;
+  const std::string opened = _opened->file.string();
+  const std::string bringBack =
+      fmt::format("To play it instead, quit the game and put it in the place of {}.", _database.file.string());
+  const std::string_view why = setAside.why;
+  if (why == "newer") {
+    return fmt::format(
+        "{} is {} saves behind {} on the same line of saves, as if an older copy of it had been put back, and goes "
+        "on. {} is kept as {}. {}",
+        opened, copy.CompareWith(*_opened).savesSince, name, name, aside.string(), bringBack);
   }
-  if (_winner == &_spare) return _place->file;
+  if (why == "replaced") {
+    return fmt::format(
+        "{} is replaced by {}, which went on with its park while it could not be read, and what it "
+        "held is kept as {}. {}",
+        name, opened, aside.string(), bringBack);
+  }
+  const Course course = copy.CompareWith(*_opened).course;
+  return fmt::format("{} holds {} that {} lacks, and is kept as {}. {}", name,
+                     course == Course::Apart ? "a park of its own" : "saves", opened, aside.string(), bringBack);
+}
+
+/// Answers the store: the place, or the opened copy itself where there was no room to write it there. The place's
+/// journal belongs to what is replaced, and would be undone into the new bytes.
+fs::path PreferencesStart::PutInPlace(std::optional<Files::StagedFile> staged) {
+  if (!staged) return _store.empty() ? _place->file : _store;
+  Files::Delete(WhereItLeads(_place->file).string() + "-journal");
+  std::move(*staged).PutInPlace();
+  if (_opened == nullptr || _opened == &_spare || _opened == &_database) return _place->file;
   // A copy that was set aside is now in the database's place, and its spare with it, before it is deleted.
   try {
-    if (_place == &_database) Files::WriteAtomically(_spare.file, bytes, _stagingFolder);
-    Files::Delete(_winner->file);
+    if (_place == &_database) Files::WriteAtomically(_spare.file, _bytes, _stagingFolder);
+    Files::Delete(_opened->file);
   } catch (const IoError&) {
     // it stays aside, and holds nothing that the database lacks
   }
@@ -290,14 +419,14 @@ fs::path PreferencesStart::PutInPlace() {
 
 void PreferencesStart::SayWhereThePreferencesAre(const fs::path& store) const {
   if (_database.finding == Finding::Unreadable) {
-    const bool isEmpty = _winner == nullptr || _winner->entries.empty();
+    const bool isEmpty = _opened == nullptr || _opened->entries.empty();
     Log::Error(fmt::format("{}. It is left as it is, and the preferences are kept in {} meanwhile{}.",
                            _database.trouble, store.string(), isEmpty ? ", where they start empty" : ""));
   }
-  const bool isRestored = _database.IsMissing() || _database.finding == Finding::Damaged;
-  if (_winner != nullptr && _winner != _place && store == _place->file && !isRestored) {
-    Log::Info(fmt::format("{} takes over the preferences from {}, which holds the most saves.", _place->file.string(),
-                          _winner->file.string()));
+  if (_database.IsUsed() && _opened != &_database && store == _database.file) {
+    Log::Info(
+        fmt::format("{} takes over the preferences from {}, which went on with its park while it could not be read.",
+                    _database.file.string(), _opened->file.string()));
   }
 }
 

@@ -13,16 +13,20 @@ struct OpenedPreferences {
   PreferenceEntries entries;
   /// Where each save is copied: nothing while the store stands in for the database.
   std::filesystem::path spareFile;
-  /// Whether what is saved goes its own way from the database, which it stands in for.
-  bool standsIn = false;
+  /// The line of saves that the first save begins: one that stands in for the database where the store does, and one
+  /// of its own where a copy further along the database's line was set aside.
+  PreferenceDatabase::NewLine newLine = PreferenceDatabase::NewLine::None;
 };
 
-/// Opens the copy of the preferences that holds the most saves, among the database, its spare, and every copy that an
-/// earlier start set aside beside them, and puts it in the database's place with a spare beside it. A database that
-/// cannot be read is left for the player to mend, and the spare stands in for it; where no copy is sound, a new one is
-/// made. Each other copy that holds saves that the opened one lacks, or that cannot be used, is set aside, with a line
-/// in the log. All of it is decided before a file changes, and a start that cannot go on throws `IoError`: where the
-/// spare cannot be read and may hold all that is saved, or where the store can be read but not written.
+/// Opens the database where it is sound: it is the save. Another copy takes its place only where it carried the
+/// database's park on while it could not be read, and holds more saves since the two parted. Where the database is
+/// missing or damaged, the spare takes over, then the copy set aside by an earlier start that holds the most saves; a
+/// database that cannot be read is left for the player to mend, and that copy stands in for it in the spare's place.
+/// Where no copy is sound, a new one is made. Each other copy that holds what the opened one does not, or that cannot
+/// be used, is set aside with a line in the log, and only files under the names that a start gives are looked at. All
+/// of it is decided before a file changes, and a start that cannot go on throws `IoError`: where the spare cannot be
+/// read and may hold all that is saved, where the store can be read but not written, and where no new database can be
+/// written.
 [[nodiscard]] OpenedPreferences OpenPreferences(const std::filesystem::path& database,
                                                 const std::filesystem::path& stagingFolder);
 

@@ -1,7 +1,12 @@
 #include "engine/io/preference_database.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -16,6 +21,9 @@ constexpr int kBusyTimeoutMs = 2000;
 
 constexpr const char* kPreferencesTable = "preferences(key TEXT PRIMARY KEY, value)";
 constexpr const char* kSavesTable = "saves(line TEXT PRIMARY KEY, count INTEGER NOT NULL) WITHOUT ROWID";  // one page
+
+/// What SQLite may keep beside a database, named after it.
+constexpr std::array kJournalSuffixes{"-journal", "-wal", "-shm"};
 
 constexpr std::string_view kHeaderStart{"SQLite format 3\0", 16};
 // How many times the file has been written to, four bytes of the header, most significant first.
@@ -84,10 +92,22 @@ class PreferenceDatabase::Statement {
   sqlite3_stmt* _statement = nullptr;
 };
 
-bool SaveHistory::IsWithin(const SaveHistory& other) const {
-  if (!line) return saves == 0;
+SaveHistory::Comparison SaveHistory::Compare(const SaveHistory& other) const {
+  if (!line) return {};  // no saves
+  std::optional<std::int64_t> shared;
+  for (const auto& [each, count] : lines) {
+    if (const auto followed = other.lines.find(each); followed != other.lines.end()) {
+      shared = std::max(shared.value_or(0), std::min(count, followed->second));
+    }
+  }
+  if (!shared) return {.course = Course::Apart, .savesSince = saves, .otherSavesSince = other.saves};
+
+  Comparison comparison{.savesSince = saves - *shared, .otherSavesSince = other.saves - *shared};
   const auto followed = other.lines.find(*line);
-  return followed != other.lines.end() && followed->second >= saves;
+  if (followed != other.lines.end() && followed->second >= saves) return comparison;
+  comparison.course = other.line == line ? Course::Ahead : Course::Parted;
+  comparison.isOnALineOfItsOwn = followed == other.lines.end();
+  return comparison;
 }
 
 PreferenceDatabase::PreferenceDatabase(std::filesystem::path file)
@@ -103,7 +123,7 @@ PreferenceDatabase::PreferenceDatabase(std::filesystem::path file)
   _history = ReadHistory();
 }
 
-void PreferenceDatabase::Create(const std::filesystem::path& file, const std::filesystem::path& stagingFolder) {
+std::string PreferenceDatabase::Empty() {
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open(":memory:", &connection);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(connection, sqlite3_close);
@@ -112,19 +132,61 @@ void PreferenceDatabase::Create(const std::filesystem::path& file, const std::fi
   if (opened == SQLITE_OK && sqlite3_exec(connection, schema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
     bytes = Serialize(connection);
   }
-  if (!bytes) throw IoError(fmt::format("Cannot create {}: {}", file.string(), sqlite3_errmsg(connection)));
-  Files::WriteAtomically(file, *bytes, stagingFolder);
+  if (!bytes) throw IoError(fmt::format("Cannot make a new database: {}", sqlite3_errmsg(connection)));
+  return std::move(*bytes);
 }
 
-std::filesystem::path PreferenceDatabase::MoveAside(const std::filesystem::path& file, std::string_view why) {
+std::filesystem::path PreferenceDatabase::AsideName(const std::filesystem::path& file, std::string_view why) {
+  // A journal that a crash left linked to a name ahead of its file belongs with this one, and keeps the name free.
+  const auto isFree = [&](const std::string& aside) {
+    std::error_code ignored;
+    if (exists(std::filesystem::symlink_status(aside, ignored))) return false;
+    return std::ranges::all_of(kJournalSuffixes, [&](const char* suffix) {
+      const std::string journal = aside + suffix;
+      return !exists(std::filesystem::symlink_status(journal, ignored)) ||
+             std::filesystem::equivalent(journal, file.string() + suffix, ignored);
+    });
+  };
   std::string aside = fmt::format("{}.{}", file.string(), why);
-  for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.{}-{}", file.string(), why, copy);
-
-  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-    const std::string from = file.string() + suffix;
-    if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0 && errno != ENOENT) ThrowLastIoError("move", from);
-  }
+  for (int copy = 2; !isFree(aside); ++copy) aside = fmt::format("{}.{}-{}", file.string(), why, copy);
   return aside;
+}
+
+void PreferenceDatabase::MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+                                   const std::filesystem::path& stagingFolder) {
+  std::error_code ignored;
+  if (is_symlink(file, ignored)) {
+    // The player's link stays, and what it leads to is written over once its bytes are kept.
+    const std::string target = canonical(file, ignored).string();
+    for (const char* suffix : kJournalSuffixes) {
+      if (const auto bytes = Files::Read(target + suffix)) {
+        Files::WriteAtomically(aside.string() + suffix, *bytes, stagingFolder);
+      }
+    }
+    if (const auto bytes = Files::Read(target)) Files::WriteAtomically(aside, *bytes, stagingFolder);
+    return;
+  }
+  std::vector<std::string> linked;
+  std::vector<std::pair<std::string, std::string>> renamedAfter;  // where the disk has no links
+  for (const char* suffix : kJournalSuffixes) {
+    const std::string from = file.string() + suffix;
+    const std::string to = aside.string() + suffix;
+    if (link(from.c_str(), to.c_str()) == 0) {
+      linked.push_back(from);
+    } else if (const int cause = errno; cause == EEXIST && std::filesystem::equivalent(from, to, ignored)) {
+      linked.push_back(from);
+    } else if (cause == EPERM || cause == EOPNOTSUPP || cause == EMLINK) {
+      renamedAfter.emplace_back(from, to);
+    } else if (cause != ENOENT) {
+      errno = cause;
+      ThrowLastIoError("move", from);
+    }
+  }
+  if (std::rename(file.c_str(), aside.c_str()) != 0 && errno != ENOENT) ThrowLastIoError("move", file);
+  for (const std::string& journal : linked) Files::Delete(journal);
+  for (const auto& [from, to] : renamedAfter) {
+    if (std::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) ThrowLastIoError("move", from);
+  }
 }
 
 PreferenceEntries PreferenceDatabase::ReadAll() {
@@ -135,14 +197,19 @@ PreferenceEntries PreferenceDatabase::ReadAll() {
   return entries;
 }
 
-void PreferenceDatabase::Write(const PreferenceChanges& changes, bool beginsLine) {
+void PreferenceDatabase::Write(const PreferenceChanges& changes, NewLine newLine) {
   SaveHistory next = _history;
-  if (beginsLine || !next.line) next.line = Guid::New().ToDigits();
+  if (newLine == NewLine::StandingIn) {
+    next.line = fmt::format("{}{}", SaveHistory::kStandInMark, Guid::New().ToDigits());
+  } else if (newLine == NewLine::OfItsOwn || !next.line || next.IsOfAnEarlierVersion()) {
+    next.line = Guid::New().ToDigits();
+  }
   next.lines.insert_or_assign(*next.line, ++next.saves);
 
+  const bool isFirstSave = !_history.line || _history.IsOfAnEarlierVersion();
   Execute("BEGIN IMMEDIATE");
   try {
-    if (_history.lines.empty()) Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", kSavesTable).c_str());
+    if (isFirstSave) Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", kSavesTable).c_str());
     Statement put(*this, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
     Statement erase(*this, "DELETE FROM preferences WHERE key = ?1");
     for (const auto& [key, value] : changes) {
@@ -151,10 +218,16 @@ void PreferenceDatabase::Write(const PreferenceChanges& changes, bool beginsLine
       if (value) std::visit([&](const auto& held) { statement.Bind(2, held); }, *value);
       statement.Step();
     }
+    // The new line's row, and in a file of an earlier version also the row of the line that it leaves, which shows a
+    // copy of it as it was to be behind this one.
     Statement count(*this, "INSERT OR REPLACE INTO saves(line, count) VALUES(?1, ?2)");
-    count.Bind(1, *next.line);
-    count.Bind(2, next.saves);
-    count.Step();
+    for (const auto& [each, saves] : next.lines) {
+      const auto kept = _history.lines.find(each);
+      if (!isFirstSave && kept != _history.lines.end() && kept->second == saves) continue;
+      count.Bind(1, each);
+      count.Bind(2, saves);
+      count.Step();
+    }
     Execute("COMMIT");
   } catch (const IoError&) {
     sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -174,7 +247,9 @@ std::string PreferenceDatabase::Snapshot() const {
 SaveHistory PreferenceDatabase::ReadHistory() const {
   SaveHistory history;
   if (Statement table(*this, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'saves'"); !table.Step()) {
+    history.line = SaveHistory::kEarlierLine;
     history.saves = ChangeCountOf(Files::Read(_file).value_or(""));
+    history.lines.emplace(SaveHistory::kEarlierLine, history.saves);
     return history;
   }
   for (Statement rows(*this, "SELECT line, count FROM saves"); rows.Step();) {

@@ -30,15 +30,37 @@ class DamagedDatabaseError : public IoError {
 /// its own way, as a spare that stands in for the database, begins a line of its own and keeps how far it followed the
 /// lines before. Only one copy goes on along a line, so a copy holds every save of another that it has followed as far.
 struct SaveHistory {
+  /// The line that a file of an earlier version, which kept no history, is taken to be on.
+  static constexpr std::string_view kEarlierLine = "";
+  /// How the name of a line begins that a copy began while it stood in for the database: such a copy carried the
+  /// database's park on.
+  static constexpr std::string_view kStandInMark = "stood-in ";
+
+  /// How this copy's saves stand to another copy's.
+  enum class Course {
+    Within,  // the other has followed this one's line as far: it holds every save of this one
+    Ahead,   // both are on one line, and this one has gone further along it, as a copy put back leaves the other
+    Parted,  // each went on its own way from the last save that they share
+    Apart,   // they share no save: each is a park of its own
+  };
+  struct Comparison {
+    Course course = Course::Within;
+    /// Of a parted pair, whether this one left on a line that the other has never been on, as a copy that stands in.
+    bool isOnALineOfItsOwn = false;
+    std::int64_t savesSince = 0;       // since the last save that they share
+    std::int64_t otherSavesSince = 0;  // likewise
+  };
+
   /// Each line that the copy has been on, and how many saves it held when it left it, or holds now.
   std::map<std::string, std::int64_t, std::less<>> lines;
-  /// The line it is on: none before its first save, and none in a file of an earlier version.
+  /// The line it is on: none before its first save.
   std::optional<std::string> line;
   /// A file of an earlier version counts what its header counts: every transaction.
   std::int64_t saves = 0;
 
-  /// Whether a copy with the other history holds every save of this one. A file of an earlier version cannot tell.
-  [[nodiscard]] bool IsWithin(const SaveHistory& other) const;
+  [[nodiscard]] Comparison Compare(const SaveHistory& other) const;
+  [[nodiscard]] bool IsOfAnEarlierVersion() const { return line == kEarlierLine; }
+  [[nodiscard]] bool HasStoodIn() const { return line && line->starts_with(kStandInMark); }
 };
 
 /// The table `preferences(key, value)` on disk, and beside it, in `saves(line, count)`, the history of its saves. One
@@ -48,17 +70,24 @@ class PreferenceDatabase {
   /// Opens and checks a database file. A transaction that a crash left half done is undone, and nothing else changes.
   explicit PreferenceDatabase(std::filesystem::path file);
 
-  /// Writes an owner-only database with no entries and no saves, so that a crash leaves either it or what was there.
-  static void Create(const std::filesystem::path& file, const std::filesystem::path& stagingFolder);
-  /// Renames a database that is not to be used, and its journal, to a name that is still free and says why, such as
-  /// "preferences.db.damaged-2", and answers that name.
-  static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why);
+  /// Where a save begins a new line of saves, and why.
+  enum class NewLine { None, OfItsOwn, StandingIn };
+
+  /// The bytes of a database with no entries and no saves.
+  [[nodiscard]] static std::string Empty();
+  /// The name under which a database that is not to be used is kept, which says why: "preferences.db.damaged", or
+  /// "preferences.db.damaged-2" where that is taken.
+  [[nodiscard]] static std::filesystem::path AsideName(const std::filesystem::path& file, std::string_view why);
+  /// Moves the database and its journal to that name. The journal is linked to its new name before the file is renamed,
+  /// so that no crash parts them. A database that is a link to a file is copied instead, and its link is kept.
+  static void MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+                        const std::filesystem::path& stagingFolder);
 
   [[nodiscard]] PreferenceEntries ReadAll();
   [[nodiscard]] const SaveHistory& History() const { return _history; }
   /// Writes all of the changes or none, counted as one more save in the same transaction. It begins a new line of saves
   /// where asked to, and in a file that has none.
-  void Write(const PreferenceChanges& changes, bool beginsLine = false);
+  void Write(const PreferenceChanges& changes, NewLine newLine = NewLine::None);
   /// The bytes of a file that holds the same database.
   [[nodiscard]] std::string Snapshot() const;
 

@@ -23,7 +23,7 @@ Preferences::Preferences() : _stagingFolder(DataFolder::Instance().StagingPath()
   _database = std::move(opened.database);
   _entries = std::move(opened.entries);
   _spareFile = std::move(opened.spareFile);
-  _beginsLine = opened.standsIn;
+  _newLine = opened.newLine;
   Runtime::Current().flushPreferences.Add(this, &Preferences::Flush);
 }
 
@@ -105,36 +105,45 @@ void Preferences::Flush() {
   WriteSealed();
 }
 
-/// Fixes what the next transaction holds here, at the save. Were the worker to help itself whenever it ran, it could
-/// catch a purchase between its two writes.
+/// Fixes what the next transaction holds here, at the save, and answers whether the disk has anything to do. Were the
+/// worker to help itself whenever it ran, it could catch a purchase between its two writes.
 bool Preferences::SealChanges() {
   const std::scoped_lock lock(_mutex);
   _isSaveScheduled = false;
   _changes.merge(_sealed);  // the newer value of a key stays
   _sealed = std::exchange(_changes, {});
-  return !_sealed.empty();
+  return !_sealed.empty() || _isSpareBehind;
 }
 
+/// A save reaches the database once, and then its spare, which is written again on its own where it fails.
 void Preferences::WriteSealed() {
   const std::scoped_lock diskLock(_diskMutex);
   std::unique_lock lock(_mutex);
   PreferenceChanges changes = std::exchange(_sealed, {});
+  bool isSpareBehind = _isSpareBehind;
   lock.unlock();
-  if (changes.empty()) return;
 
+  bool isWritten = false;
   try {
-    // What a store that stands in saves goes its own way from what the database holds, and so it is counted on a line
-    // of its own, begun with its first save so that a start that saves nothing changes nothing.
-    _database->Write(changes, _beginsLine);
-    _beginsLine = false;
-    if (!_spareFile.empty()) Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
+    if (!changes.empty()) {
+      _database->Write(changes, _newLine);
+      _newLine = PreferenceDatabase::NewLine::None;
+      isWritten = true;
+      isSpareBehind = !_spareFile.empty();
+    }
+    if (isSpareBehind) Files::WriteAtomically(_spareFile, _database->Snapshot(), _stagingFolder);
+    isSpareBehind = false;
     _isFailing = false;
   } catch (const IoError& error) {
     if (!std::exchange(_isFailing, true)) Log::Error(fmt::format("{}. The save will be tried again.", error.what()));
     lock.lock();
-    _sealed.merge(changes);
+    if (!isWritten) _sealed.merge(changes);
+    _isSpareBehind = isSpareBehind;
     ScheduleSave();
+    return;
   }
+  lock.lock();
+  _isSpareBehind = false;
 }
 
 }  // namespace Engine

@@ -22,13 +22,12 @@ class Preferences final : public Owner {
   /// The running game's store: "preferences.db" in the data folder.
   [[nodiscard]] static Preferences& Instance();
 
-  /// Opens the copy that holds the most saves: the database, its spare, or one that an earlier start set aside, which
-  /// then takes the database's place. Each save is counted in the same transaction as its changes, so no crash makes a
-  /// copy seem to hold more than it does. Every other copy that holds saves that this one lacks, or that cannot be
-  /// used, is set aside beside it with an error in the log, and is looked at again at each start. A database that
-  /// cannot be read is left as it is, and the spare stands in for it until it can be; a full disk keeps the copy as the
-  /// store until a later start can put it in place. Throws `IoError`, before anything changes, when the store can be
-  /// read but not written, as when it is read-only, and when the spare cannot be read and may hold all that is saved.
+  /// Opens the database where it is sound, or the copy that carried its park on while it could not be read; see
+  /// `OpenPreferences`. Each save is counted in the same transaction as its changes, so no crash makes a copy seem to
+  /// hold more than it does. A database that cannot be read is left as it is, and the spare stands in for it until it
+  /// can be; a full disk keeps a copy as the store until a later start can put it in place. Throws `IoError`, before
+  /// anything changes, when the store can be read but not written, when the spare cannot be read and may hold all that
+  /// is saved, and when a new database is needed that cannot be written.
   Preferences();
   ~Preferences() override;
 
@@ -65,13 +64,15 @@ class Preferences final : public Owner {
   std::mutex _diskMutex;  // held for a whole write, and taken before `_mutex`
   std::unique_ptr<PreferenceDatabase> _database;
   std::filesystem::path _spareFile;  // empty while the store stands in for the database
-  bool _beginsLine = false;          // with the first save of a store that stands in, which a full disk may hold back
+  /// Begun with the first save, which a full disk may hold back, so that a start that saves nothing changes nothing.
+  PreferenceDatabase::NewLine _newLine = PreferenceDatabase::NewLine::None;
   bool _isFailing = false;
 
   mutable std::mutex _mutex;
   PreferenceEntries _entries;
-  PreferenceChanges _changes;  // since the last save
-  PreferenceChanges _sealed;   // saved, and waiting for the disk
+  PreferenceChanges _changes;   // since the last save
+  PreferenceChanges _sealed;    // saved, and waiting for the disk
+  bool _isSpareBehind = false;  // where the database took a save that the spare did not
   bool _isSaveScheduled = false;
 };
 

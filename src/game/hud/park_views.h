@@ -8,6 +8,7 @@
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/visuals/ui_image.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/hud/enclos_visu_data.h"
 
@@ -117,6 +118,8 @@ struct EnclosureView {
 struct UpgradeListView {
   Ref<SceneObject> root;
   std::vector<UpgradePanel> rows;
+  /// Where rows that come and go are listed: it fits them as the panel opens, and keeps that height while it is open.
+  Ref<ScrollView> rowList;
 };
 
 /// The overview of the five parks.

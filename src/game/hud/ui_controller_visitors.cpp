@@ -9,6 +9,19 @@
 #include "game/tutorial/onboarding_manager.h"
 
 namespace Vantoly {
+namespace {
+
+/// Makes the list as high as the rows that it shows. A row that a purchase shows while the panel is open goes below
+/// them, out of sight until the list is scrolled or opened again, rather than make the sheet grow and move every button
+/// that the player sees.
+void FitToRows(ScrollView& list) {
+  UiRect& rows = *list.Content();
+  rows.RebuildLayout();
+  list.GetRect().EditHints().height = rows.Size().y;
+  list.ScrollToTop();
+}
+
+}  // namespace
 
 void UiController::OpenBusInterface() { OpenUpgradeList(_views->upgradBus, &UiController::UpdateBus); }
 
@@ -17,6 +30,7 @@ void UiController::OpenEntryInterface() { OpenUpgradeList(_views->upgradEntry, &
 void UiController::OpenUpgradeList(const UpgradeListView& list, void (UiController::*updateRow)(int)) {
   AdvanceTutorial();
   ShowPanel(*list.root);
+  if (list.rowList) FitToRows(*list.rowList);
   RefreshBusAndLaneButtons(_park.currency->GetCurrentMoney());
   for (int i = 0; i < std::ssize(list.rows); ++i) {
     (this->*updateRow)(i);

@@ -26,8 +26,9 @@ constexpr std::array kTexts = {
     "<color=#52259B>Ascend</color> to fly to a bigger park. You start afresh, but with new animals to find and far "
     "richer tickets.",
     "Great news: we have saved enough to move to a <color=#52259B>bigger park</color>!",
-    "Tap <color=#52259B>Ascend</color> when you're ready. Your money and upgrades stay behind, but you'll earn them "
-    "back in no time.",
+    // Over the ascend overview, whose buttons take no tap until her next button has been.
+    "Your money and upgrades stay behind, but you'll earn them back in no time. <color=#93400A>Tap NEXT</color>, then "
+    "<color=#52259B>Ascend</color> when you're ready.",
     "What a view! There are four more plots here, and every ticket is worth more. Let's get building!",
 };
 

@@ -4,13 +4,13 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "engine/io/data_folder.h"
 #include "support/engine/disk_faults.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/sql.h"
 
 namespace Engine {
 namespace {
@@ -34,10 +34,7 @@ class PreferencesThreads : public Testing::EngineTest {
   [[nodiscard]] PreferenceEntries OnDisk() const { return PreferenceDatabase(File()).ReadAll(); }
 
   void ExecuteOnDisk(const char* sql, const fs::path& file = {}) const {
-    sqlite3* connection = nullptr;
-    sqlite3_open((file.empty() ? File() : file).c_str(), &connection);
-    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(connection);
+    Testing::ExecuteSql(file.empty() ? File() : file, sql);
   }
 
   /// Puts a folder, which cannot be read, in the database's place, and keeps the file and its journal beside it.
@@ -66,43 +63,6 @@ class PreferencesThreads : public Testing::EngineTest {
 
  private:
   [[nodiscard]] fs::path Hidden() const { return folder.Path() / "hidden"; }
-};
-
-/// Deleting a journal fails, as a crash just before it would leave it: the commit has written the database, and the
-/// journal that undoes it is still there.
-class JournalKept {
- public:
-  static constexpr const char* kName = "journal-kept";
-
-  JournalKept() : _vfs(*sqlite3_vfs_find(nullptr)) {
-    System() = sqlite3_vfs_find(nullptr);
-    _vfs.zName = kName;
-    _vfs.xDelete = [](sqlite3_vfs*, const char* file, int syncFolder) {
-      if (std::string_view(file).ends_with("-journal")) return SQLITE_IOERR_DELETE;
-      return System()->xDelete(System(), file, syncFolder);
-    };
-    sqlite3_vfs_register(&_vfs, 0);
-  }
-  JournalKept(const JournalKept&) = delete;
-  JournalKept& operator=(const JournalKept&) = delete;
-  ~JournalKept() { sqlite3_vfs_unregister(&_vfs); }
-
-  /// Runs the statement on the file, and leaves it as a save cut off in its commit.
-  void CutOff(const fs::path& file, const char* sql) {
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, kName);
-    EXPECT_NE(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(connection);
-    EXPECT_TRUE(fs::exists(file.string() + "-journal"));
-  }
-
- private:
-  static sqlite3_vfs*& System() {
-    static sqlite3_vfs* system = nullptr;
-    return system;
-  }
-
-  sqlite3_vfs _vfs;
 };
 
 /// Each file of the folder, by name, and what it holds: a folder holds nothing.
@@ -340,7 +300,7 @@ TEST_F(PreferencesThreads, ACopyThatHoldsSavesThatTheOneOpenedLacksIsKeptAside) 
 TEST_F(PreferencesThreads, ASaveOfTheDatabaseCutOffInItsCommitCostsNothingThatTheSpareHeld) {
   Prefs().SetInt("kept", 1);
   Quit();
-  JournalKept().CutOff(File(), "UPDATE preferences SET value = 2 WHERE key = 'kept'");
+  Testing::CutOffInItsCommit(File(), "UPDATE preferences SET value = 2 WHERE key = 'kept'");
   HideDatabase();
   PlaySaves("played", 1);
   BringBackDatabase();
@@ -460,15 +420,17 @@ TEST_F(PreferencesThreads, WhatIsNeitherFileNorFolderIsNotWaitedOnAndHoldsNothin
   EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("kept as " + Aside("spare.unreadable-2").string())));
 }
 
-/// Copies set aside by many starts are each looked at, and only the one that may take over is held open: the one with
-/// the most saves takes over even where there are more of them than files that the game may have open.
-TEST_F(PreferencesThreads, OfManyCopiesSetAsideTheOneWithTheMostSavesTakesOver) {
+/// Copies set aside by many starts are each looked at once the database and its spare are gone, and none is held open:
+/// the one with the most saves takes over even where there are more of them than files that the game may have open.
+TEST_F(PreferencesThreads, OfManyCopiesSetAsideTheOneWithTheMostSavesTakesOverAMissingDatabase) {
   Prefs().SetInt("kept", 1);
   Quit();
   constexpr int kCopies = 40;
+  const fs::path most = Aside(fmt::format("played-apart-{:02}", kCopies - 1));
   for (int copy = 0; copy < kCopies; ++copy) fs::copy_file(File(), Aside(fmt::format("played-apart-{:02}", copy)));
-  ExecuteOnDisk("UPDATE saves SET count = count + 1; INSERT INTO preferences VALUES('played', 1)",
-                Aside(fmt::format("played-apart-{:02}", kCopies - 1)));
+  ExecuteOnDisk("UPDATE saves SET count = count + 1; INSERT INTO preferences VALUES('played', 1)", most);
+  fs::remove(File());
+  fs::remove(Spare());
 
   rlimit kept{};
   getrlimit(RLIMIT_NOFILE, &kept);
@@ -481,12 +443,16 @@ TEST_F(PreferencesThreads, OfManyCopiesSetAsideTheOneWithTheMostSavesTakesOver) 
   setrlimit(RLIMIT_NOFILE, &kept);
   EXPECT_EQ(played, 1);
   EXPECT_EQ(Prefs().GetInt("kept"), 1);
-  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << "the database holds nothing that it lacks";
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("missing"), HasSubstr("restored from " + most.string()))));
+  Quit();
+  EXPECT_FALSE(exists(most)) << "which is now the database";
+  EXPECT_EQ(PreferenceDatabase(Spare()).ReadAll(), OnDisk());
 }
 
-/// A file of the last version kept no history of its saves, and counts the writes that its header counts instead. A
-/// copy with the same entries holds nothing more.
-TEST_F(PreferencesThreads, FilesOfTheLastVersionOpenAndTheOneWrittenMoreGoesOn) {
+/// A file of the last version kept no history of its saves, and is taken to be on a line of its own at the count of
+/// writes that its header keeps. A copy further along that line is kept aside, and the database goes on; one that the
+/// first save of this version left behind, as a crash before its spare is renamed does, holds nothing more.
+TEST_F(PreferencesThreads, FilesOfTheLastVersionOpenAndTheDatabaseGoesOn) {
   for (const bool wasPlayedInSpare : {false, true}) {
     SCOPED_TRACE(wasPlayedInSpare);
     Quit();
@@ -497,14 +463,19 @@ TEST_F(PreferencesThreads, FilesOfTheLastVersionOpenAndTheOneWrittenMoreGoesOn) 
     if (wasPlayedInSpare) {
       ExecuteOnDisk("INSERT INTO preferences VALUES('played', 1); UPDATE preferences SET value = 2", Spare());
     }
+    const std::string spareOfTheLastVersion = Files::Read(Spare()).value();
 
     Start();
-    EXPECT_EQ(Prefs().GetInt("played"), wasPlayedInSpare ? 2 : 0);
-    EXPECT_THAT(log.TakeErrors(), wasPlayedInSpare ? ElementsAre(HasSubstr("kept as " + Aside("played-apart").string()))
+    EXPECT_EQ(Prefs().GetInt("kept"), 1);
+    EXPECT_EQ(Prefs().GetInt("played"), 0);
+    EXPECT_THAT(log.TakeErrors(), wasPlayedInSpare ? ElementsAre(HasSubstr("kept as " + Aside("spare.newer").string()))
                                                    : testing::Matcher<std::vector<std::string>>(testing::IsEmpty()));
     Prefs().SetInt("later", 1);
-    Restart();
+    Quit();
+    if (!wasPlayedInSpare) Files::WriteAtomically(Spare(), spareOfTheLastVersion);
+    Start();
     EXPECT_EQ(Prefs().GetInt("later"), 1);
+    EXPECT_FALSE(exists(Aside("spare.played-apart")));
   }
 }
 
@@ -530,6 +501,197 @@ TEST_F(PreferencesThreads, ASpareThatHoldsWhatWasPlayedMeanwhileIsKeptAsideWhenI
   Prefs().SetInt("later", 1);
   Quit();
   EXPECT_EQ(Files::Read(config.dataDir / "preferences.db.spare.damaged"), damaged);
+}
+
+/// Putting back an older copy of the database is how a player goes back to a backup: it goes on, and the spare that it
+/// is behind is kept, named once with the way back to it. The two have gone their own ways since.
+TEST_F(PreferencesThreads, ADatabaseThatThePlayerPutsBackGoesOnAndWhatItWasBehindIsKept) {
+  Quit();
+  PlaySaves("level", 2);
+  const std::string backup = Files::Read(File()).value();
+  PlaySaves("level", 5);
+  Files::WriteAtomically(File(), backup);
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("level"), 2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("kept as " + Aside("spare.newer").string() + "."),
+                                                  HasSubstr("put it in the place of " + File().string()))));
+  Quit();
+  const std::string newer = Files::Read(Aside("spare.newer")).value();
+  EXPECT_EQ(PreferenceDatabase(Aside("spare.newer")).ReadAll(), (PreferenceEntries{{"level", 5}}));
+  PlaySaves("level", 9);  // further along than the copy set aside, which holds what it held
+  PlaySaves("level", 10);
+  EXPECT_EQ(Files::Read(Aside("spare.newer")), newer);
+
+  fs::copy_file(Aside("spare.newer"), File(), fs::copy_options::overwrite_existing);
+  Start();
+  EXPECT_EQ(Prefs().GetInt("level"), 5) << "as the line says";
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + Aside("spare.played-apart").string() + ".")));
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(), (PreferenceEntries{{"level", 10}}));
+}
+
+/// While the database cannot be read and there is no spare, a new park begins; however long it is played, it shares
+/// no save with the database, which goes on once it can be read.
+TEST_F(PreferencesThreads, AParkBegunApartNeverTakesTheDatabasesPlace) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  fs::remove(Spare());
+  HideDatabase();
+  PlaySaves("played", 6);
+  BringBackDatabase();
+  (void)log.TakeErrors();
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("kept"), 1);
+  EXPECT_EQ(Prefs().GetInt("played"), 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("a park of its own"),
+                                                  HasSubstr("kept as " + Aside("spare.played-apart").string()))));
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(Aside("spare.played-apart")).ReadAll(), (PreferenceEntries{{"played", 6}}));
+}
+
+/// A count of saves tells only how far a copy came along its own lines: a copy that a start has decided on, whatever it
+/// counts, does not take a sound database's place, and a file under a name that the game does not give is the player's.
+TEST_F(PreferencesThreads, OnlyACopyThatCarriedTheDatabaseOnTakesItsPlace) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  const fs::path players = config.dataDir / "preferences.db.bak";
+  fs::copy_file(File(), players);
+  ExecuteOnDisk("UPDATE saves SET count = count + 1000; INSERT INTO preferences VALUES('theirs', 1)", players);
+  fs::copy_file(players, Aside("played-apart-7"));
+  ExecuteOnDisk(
+      "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); CREATE TABLE saves(line TEXT PRIMARY KEY, count);"
+      "INSERT INTO saves VALUES('stood-in x', 9000000000000000000)",
+      Aside("spare.played-apart"));
+  const auto before = Contents(config.dataDir);
+
+  Start();
+  EXPECT_EQ(Prefs().Keys(), std::vector<std::string>{"kept"});
+  Quit();
+  EXPECT_EQ(Contents(config.dataDir), before);
+
+  fs::remove(File());
+  fs::remove(Spare());
+  Start();
+  EXPECT_EQ(Prefs().GetInt("theirs"), 1) << "from the copy set aside, where the database is gone";
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("restored from " + Aside("played-apart-7").string())));
+  Quit();
+  EXPECT_EQ(Files::Read(players), before.at("preferences.db.bak"));
+}
+
+/// What changed in the database while the spare stood in for it is not in the spare's history, and is kept.
+TEST_F(PreferencesThreads, WhatTheDatabaseHeldIsKeptWhenTheSpareThatStoodInTakesOver) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  HideDatabase();
+  PlaySaves("played", 2);
+  BringBackDatabase();
+  ExecuteOnDisk("UPDATE preferences SET value = 7 WHERE key = 'kept'");
+  (void)log.TakeErrors();
+
+  Start();
+  EXPECT_EQ(Prefs().GetInt("played"), 2);
+  EXPECT_THAT(log.Messages(LogType::Warning), Contains(HasSubstr("kept as " + Aside("replaced").string() + ".")));
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(Aside("replaced")).ReadAll(), (PreferenceEntries{{"kept", 7}}));
+}
+
+/// A player who keeps the save elsewhere links the database there, and the link stays whatever takes its place.
+TEST_F(PreferencesThreads, ADatabaseThatIsALinkKeepsItAndIsWrittenWhereItLeads) {
+  const fs::path elsewhere = folder.Path() / "elsewhere";
+  const fs::path target = elsewhere / "park.db";
+  fs::create_directory(elsewhere);
+  Prefs().SetInt("kept", 1);
+  Quit();
+  fs::rename(File(), target);
+  fs::create_symlink(target, File());
+  PlaySaves("played", 2);
+  EXPECT_EQ(PreferenceDatabase(target).ReadAll(), (PreferenceEntries{{"kept", 1}, {"played", 2}}));
+
+  const struct {
+    const char* what;
+    void (*spoil)(const fs::path&);
+    const char* line;
+  } cases[] = {
+      {"gone", [](const fs::path& file) { fs::remove(file); }, "missing"},
+      {"damaged", [](const fs::path& file) { Files::WriteAtomically(file, std::string(8192, 'n')); }, "kept as"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spoil(target);
+    Start();
+    EXPECT_EQ(Prefs().GetInt("played"), 2);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(c.line), HasSubstr("restored"))));
+    Quit();
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(PreferenceDatabase(target).ReadAll(), (PreferenceEntries{{"kept", 1}, {"played", 2}}));
+  }
+  EXPECT_EQ(Files::Read(Aside("damaged")), std::string(8192, 'n'));
+}
+
+/// Where only the spare cannot be written, the save is in the database, and only the spare is tried again.
+TEST_F(PreferencesThreads, ASpareThatCannotBeWrittenIsTriedAgainAloneAndEachSaveCountsOnce) {
+  Prefs().SetInt("a", 1);
+  Prefs().Flush();
+  const std::int64_t saves = PreferenceDatabase(File()).History().saves;
+  fs::remove(Spare());
+  fs::create_directory(Spare());
+
+  Prefs().SetInt("a", 2);
+  RunSeconds(10);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(Spare().string())));
+  EXPECT_EQ(PreferenceDatabase(File()).History().saves, saves + 1);
+  EXPECT_EQ(OnDisk(), (PreferenceEntries{{"a", 2}}));
+  fs::remove(Spare());
+  RunSeconds(1);
+  EXPECT_EQ(PreferenceDatabase(Spare()).ReadAll(), OnDisk());
+  EXPECT_EQ(PreferenceDatabase(File()).History().saves, saves + 1);
+}
+
+/// Where a damaged database could only be replaced by a new one, which there is no room for, the start stops before
+/// it moves anything.
+TEST_F(PreferencesThreads, AStartWithNoRoomForTheNewDatabaseThatItNeedsChangesNothing) {
+  Prefs().SetInt("kept", 1);
+  Quit();
+  fs::remove(Spare());
+  Files::WriteAtomically(File(), std::string(8192, 'n'));
+  const auto before = Contents(config.dataDir);
+  {
+    const Testing::FullDisk full(4096);
+    Start();
+    EXPECT_THAT([] { (void)Prefs(); }, ThrowsMessage<IoError>(HasSubstr(File().string())));
+    Quit();
+  }
+  EXPECT_EQ(Contents(config.dataDir), before);
+}
+
+/// A journal is moved with its file, so that no crash parts them, and one left beside no file is never undone into the
+/// spare that the next save writes.
+TEST_F(PreferencesThreads, AJournalGoesWithItsFileAndOneLeftBehindIsNeverUndoneIntoANewSpare) {
+  const fs::path journal = Spare().string() + "-journal";
+  Prefs().SetInt("kept", 1);
+  Quit();
+  Files::WriteAtomically(journal, "what undoes a save cut short");
+  fs::create_hard_link(journal, Aside("spare.unreadable-journal"));  // as a crash before the file's rename leaves it
+  fs::permissions(Spare(), fs::perms::none);
+  {
+    const Testing::HeldToFileModes held;
+    Start();
+    Prefs().SetInt("later", 1);
+    Quit();
+  }
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + Aside("spare.unreadable").string() + ",")));
+  EXPECT_EQ(Files::Read(Aside("spare.unreadable-journal")), "what undoes a save cut short");
+  EXPECT_FALSE(exists(journal));
+
+  Testing::CutOffInItsCommit(Spare(), "UPDATE preferences SET value = 2 WHERE key = 'kept'");
+  fs::remove(Spare());  // and its journal stays
+  Start();
+  Prefs().SetInt("last", 1);
+  Quit();
+  EXPECT_EQ(PreferenceDatabase(Spare()).ReadAll(), OnDisk());
+  EXPECT_EQ(OnDisk(), (PreferenceEntries{{"kept", 1}, {"last", 1}, {"later", 1}}));
 }
 
 TEST_F(PreferencesThreads, TakesWritesFromAnotherThreadWhileSaving) {

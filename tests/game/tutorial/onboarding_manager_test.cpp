@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 #include "engine/platform/display.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/visuals/ui_image.h"
+#include "engine/ui/widgets/button.h"
 #include "game/economy/static_strings.h"
 #include "game/saves/local_store.h"
 #include "storage/data_cache_local.h"
@@ -115,6 +118,41 @@ class Tutorial : public Testing::HudTest {
   static std::function<bool(Vec2)> Within(std::string_view name) {
     const Rect bounds = Shown(name).Get<UiRect>()->ScreenBounds();
     return [bounds](Vec2 point) { return bounds.Contains(point); };
+  }
+
+  /// Before each tap, checks that where she asks for a tap on a button by what it says, a tap there works.
+  void TapWidgetsAsSheAsks(std::initializer_list<const char*> widgets) {
+    for (const char* widget : widgets) {
+      (void)RunUntil([&] { return CanTap(widget); });
+      ExpectHerWordsToMatchTheButtons();
+      TapWidget(widget);
+    }
+  }
+  static void ExpectHerWordsToMatchTheButtons() {
+    if (!IsShown("Guide")) return;
+    const std::string words = std::regex_replace(TextOf("TutorialText"), std::regex("<[^>]*>"), "");
+    const std::regex askedFor(R"(\btap (\w+))", std::regex::icase);
+    for (std::sregex_iterator tap(words.begin(), words.end(), askedFor), end; tap != end; ++tap) {
+      const std::vector<std::string> buttons = ButtonsThatSay((*tap)[1]);
+      if (buttons.empty()) continue;  // she speaks of what the spotlight shows
+      EXPECT_TRUE(std::ranges::any_of(buttons, &Tutorial::CanTap))
+          << "\"" << words << "\" while only " << testing::PrintToString(Tappable()) << " can be tapped";
+    }
+  }
+  /// The buttons on the screen that say `label`, whether or not a tap would reach them.
+  static std::vector<std::string> ButtonsThatSay(const std::string& label) {
+    const auto lower = [](std::string text) {
+      std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+      return text;
+    };
+    const auto says = [&](const Label* text) { return lower(text->Text()) == lower(label); };
+    std::vector<std::string> names;
+    for (const Button* button : Scenes().FindAll<Button>()) {
+      if (std::ranges::any_of(button->Object().GetAllInChildren<Label>(), says)) {
+        names.push_back(button->Object().Name());
+      }
+    }
+    return names;
   }
 
   /// Measures at each of these sizes of screen and at those given, and comes back to the first.
@@ -307,18 +345,14 @@ TEST_F(Tutorial, ExplainsTheAscendWhenTheParkIsFullWhenItIsAffordableAndAfterwar
   SetMoney(Feature(StaticStrings::CategoryAnimals, 5).GetNextLevelPrice());
   Ui().OpenEnclosInterface(5);
   TapWidget("UnlockEnclosure");
-  for (const char* widget : {"CloseCelebration", "TutorialNext", "TutorialSpotlight", "TutorialNext", "CloseAscend"}) {
-    TapWidget(widget);
-  }
+  TapWidgetsAsSheAsks({"CloseCelebration", "TutorialNext", "TutorialSpotlight", "TutorialNext", "CloseAscend"});
   EXPECT_EQ(StoredStep(), 32);
 
   ReopenPark();
   RunSeconds(1.5);
   SetMoney(Feature(StaticStrings::CategoryAscends, 1).GetLevelPrice(0));
   EXPECT_THAT(TextsOf("Guide"), Contains(HasSubstr("saved enough")));
-  for (const char* widget : {"TutorialNext", "TutorialSpotlight", "TutorialNext", "AscendTo1", "TutorialNext"}) {
-    TapWidget(widget);
-  }
+  TapWidgetsAsSheAsks({"TutorialNext", "TutorialSpotlight", "TutorialNext", "AscendTo1", "TutorialNext"});
   EXPECT_EQ(StoredStep(), 36);
   EXPECT_FALSE(Ui().IsInUI());
 

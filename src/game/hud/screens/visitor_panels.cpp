@@ -90,7 +90,9 @@ void BuildLanesPanel(const Node& parent, const ScreenContext& context) {
   AddIcon(fare, "ticket", 32);
   context.views.hud.textDebugTicketCost = AddText(fare, "Cost", "").Tint(ShadesOf(Tone::Green).dark);
 
-  for (int i = 0; i < std::ssize(context.landmarks.laneGauges); ++i) AddLaneCard(sheet.body, context, i);
+  const auto list = AddScrollView(sheet.body, "LaneList", kSheetGap).Shrinks();
+  context.views.upgradEntry.rowList = list;
+  for (int i = 0; i < std::ssize(context.landmarks.laneGauges); ++i) AddLaneCard(list->Content(), context, i);
 }
 
 }  // namespace Vantoly
