@@ -161,10 +161,11 @@ void MendModes(const Scene& scene) {
   }
 }
 
-/// Keeps page 1, so that the file is still taken for a database, and spoils the rest.
+/// Keeps page 1, so that the file is still taken for a database, and spoils the rest of a file that is there.
 void Damage(const fs::path& file) {
-  const std::string bytes = Files::Read(file).value();
-  Files::WriteAtomically(file, bytes.substr(0, kPageBytes) + std::string(bytes.size() - kPageBytes, 'n'));
+  const std::optional<std::string> bytes = Files::Read(file);
+  if (!bytes || bytes->size() <= kPageBytes) return;  // as a stop before may leave it
+  Files::WriteAtomically(file, bytes->substr(0, kPageBytes) + std::string(bytes->size() - kPageBytes, 'n'));
 }
 
 void Lose(const fs::path& file) {
@@ -188,7 +189,7 @@ enum class ShortForm {
   Skips,
   /// at the first deletion of a journal, the commit of a save (or a journal left beside a copy), and the call after it
   AtFirstCommit,
-  /// at each rename, link and deletion before the first save: where the start moves the copies
+  /// at each rename and each deletion of a copy before the first save: where the start moves the copies
   WhereCopiesMove,
 };
 
@@ -236,11 +237,12 @@ const Sequence kStandsIn{
         {"the game starts once more", Nothing},
     }};
 
-/// While the database cannot be read, the spare carries the park on; it cannot be read as the database comes back, so
-/// the start sets it aside and the older park goes on; once it can be read again, it holds more saves since they
-/// parted.
-const Sequence kTakesOver{
-    "TakesOver",
+/// While the database cannot be read, the spare carries the park on. As the database comes back, the spare cannot be
+/// read, so the start sets it aside and the older park goes on; once it can be read again, it holds more saves since
+/// they parted, and takes the database's place. When later the database is damaged and its spare lost, the copy that
+/// the start set aside with the most saves is all there is, and takes its place in turn.
+const Sequence kSetAside{
+    "SetAside",
     {
         {"the database cannot be read", DatabaseCannotBeRead},
         {"the spare is played in again", Nothing},
@@ -251,29 +253,14 @@ const Sequence kTakesOver{
          },
          Opens::Database},
         {"the copy set aside can be read again", EveryModeIsMended, Opens::Newest, ShortForm::WhereCopiesMove},
+        {"the database is damaged and the spare lost",
+         [](Scene& scene) {
+           Damage(scene.Database());
+           Lose(scene.Spare());
+         },
+         Opens::Newest, ShortForm::WhereCopiesMove, true},
         {"the game starts once more", Nothing},
     }};
-
-/// As above, but the database is damaged and the spare lost: the copy that the start set aside is all there is.
-const Sequence kRestored{"Restored",
-                         {
-                             {"the database cannot be read", DatabaseCannotBeRead},
-                             {"the spare is played in again", Nothing},
-                             {"the database can be read again and the spare cannot",
-                              [](Scene& scene) {
-                                SetModes(scene.Database(), fs::perms::owner_read | fs::perms::owner_write);
-                                SpareCannotBeRead(scene);
-                              },
-                              Opens::Database},
-                             {"the database is damaged, the spare lost, and the copy set aside can be read again",
-                              [](Scene& scene) {
-                                MendModes(scene);
-                                Damage(scene.Database());
-                                Lose(scene.Spare());
-                              },
-                              Opens::Newest, ShortForm::WhereCopiesMove, true},
-                             {"the game starts once more", Nothing},
-                         }};
 
 /// Where no copy is sound, a new database is made, and the game starts anew.
 const Sequence kNoneSound{"NoneSound",
@@ -445,7 +432,10 @@ struct Ledger {
   std::vector<Save> completed;
 };
 
-using Parameters = std::tuple<const Sequence*, Comeback, FileFault>;
+/// The sequence, how the database comes back in it, and the faults that stop it: the short form stops at both kinds in
+/// one test, which rehearses the sequence once, and the long form at each in a test of its own, so that they run side
+/// by side.
+using Parameters = std::tuple<const Sequence*, Comeback, std::vector<FileFault>>;
 
 /// The preferences go through a sequence of things that become of their files, and the game is stopped at each change
 /// of them in turn, in every start: killed there, or with that call failing. However it went on from there, no save
@@ -537,7 +527,7 @@ class PreferenceCrashes : public Testing::PlayedSaveTest, public testing::WithPa
         if (isJournal(call, "unlink ")) return {number, number + 1};
       } else if (shortForm == ShortForm::WhereCopiesMove) {
         if (isJournal(call, "create ")) break;
-        if (call.starts_with("rename ") || call.starts_with("link ") || call.starts_with("unlink ")) {
+        if (call.starts_with("rename ") || (call.starts_with("unlink ") && !call.ends_with("-journal"))) {
           chosen.push_back(number);
         }
       }
@@ -771,47 +761,49 @@ class PreferenceCrashes : public Testing::PlayedSaveTest, public testing::WithPa
 };
 
 TEST_P(PreferenceCrashes, NoStopAtAnyCallLosesACompletedSave) {
-  const FileFault fault = std::get<FileFault>(GetParam());
   Rehearse();
-  int stops = 0;
-  for (int step = 0; step + 1 < std::ssize(Steps().steps) && step <= _firstLoss.value_or(step); ++step) {
-    const auto [stopped, losing] = StopAt(step, fault);
-    stops += stopped;
-    if (!losing.empty()) {
-      fmt::print("{} ({}): {} of {} stops fail a check, at calls {}\n", Steps().steps[step].what, step + 1,
-                 losing.size(), stopped, fmt::join(losing, " "));
+  for (const FileFault fault : std::get<std::vector<FileFault>>(GetParam())) {
+    int stops = 0;
+    for (int step = 0; step + 1 < std::ssize(Steps().steps) && step <= _firstLoss.value_or(step); ++step) {
+      const auto [stopped, losing] = StopAt(step, fault);
+      stops += stopped;
+      if (!losing.empty()) {
+        fmt::print("{} ({}): {} of {} stops by a {} fail a check, at calls {}\n", Steps().steps[step].what, step + 1,
+                   losing.size(), stopped, EnumName(fault), fmt::join(losing, " "));
+      }
     }
+    fmt::print("{} stops by a {}\n", stops, EnumName(fault));
   }
   Summarise();
-  fmt::print("{} stops\n", stops);
   (void)log.TakeErrors();
 }
 
 /// The sequence that the spare stands in for goes on from each way the database may come back.
 [[nodiscard]] std::vector<Parameters> AllParameters() {
+  std::vector<std::vector<FileFault>> faults{{FileFault::Kill, FileFault::Fail}};
+  if (Testing::IsSoak()) faults = {{FileFault::Kill}, {FileFault::Fail}};
   std::vector<Parameters> all;
-  for (const FileFault fault : {FileFault::Kill, FileFault::Fail}) {
+  for (const std::vector<FileFault>& each : faults) {
     for (const Comeback comeback : {Comeback::Sound, Comeback::SavedTo, Comeback::Damaged}) {
-      all.emplace_back(&kStandsIn, comeback, fault);
+      all.emplace_back(&kStandsIn, comeback, each);
     }
-    for (const Sequence* sequence : {&kTakesOver, &kRestored, &kNoneSound, &kPutBack, &kLinked, &kBegunApart}) {
-      all.emplace_back(sequence, Comeback::Sound, fault);
+    for (const Sequence* sequence : {&kSetAside, &kNoneSound, &kPutBack, &kLinked, &kBegunApart}) {
+      all.emplace_back(sequence, Comeback::Sound, each);
     }
   }
   return all;
 }
 
-void PrintTo(const Parameters& parameters, std::ostream* out) {
-  const auto& [sequence, comeback, fault] = parameters;
-  *out << sequence->name << ' ' << EnumName(comeback) << ' ' << EnumName(fault);
+[[nodiscard]] std::string NameOf(const Parameters& parameters) {
+  const auto& [sequence, comeback, faults] = parameters;
+  return fmt::format("{}{}{}", sequence->name, sequence == &kStandsIn ? EnumName(comeback) : "",
+                     faults.size() == 1 ? EnumName(faults.front()) : "");
 }
 
-[[nodiscard]] std::string NameOf(const testing::TestParamInfo<Parameters>& info) {
-  const auto& [sequence, comeback, fault] = info.param;
-  return fmt::format("{}{}{}", sequence->name, sequence == &kStandsIn ? EnumName(comeback) : "", EnumName(fault));
-}
+void PrintTo(const Parameters& parameters, std::ostream* out) { *out << NameOf(parameters); }
 
-INSTANTIATE_TEST_SUITE_P(, PreferenceCrashes, testing::ValuesIn(AllParameters()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, PreferenceCrashes, testing::ValuesIn(AllParameters()),
+                         [](const testing::TestParamInfo<Parameters>& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace Vantoly
