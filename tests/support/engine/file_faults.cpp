@@ -20,6 +20,7 @@ std::vector<std::string> FileFaults::Command(const std::vector<std::string>& com
       fmt::format("FILE_FAULTS_AT={}", stopAt),
       fmt::format("FILE_FAULTS_MODE={}", fault == FileFault::Kill ? "kill" : "fail"),
       "FILE_FAULTS_LOG=" + log.string(),
+      "FILE_FAULTS_KEEP=" + keep.string(),
   };
   withFaults.insert(withFaults.end(), command.begin(), command.end());
   return withFaults;
@@ -33,6 +34,8 @@ FileCalls FileCalls::Read(const std::filesystem::path& log) {
     const std::string_view call = line.substr(space + 1);
     if (call == "output") {
       read.callsBeforeLine.push_back(std::stoi(std::string(line.substr(0, space))));
+    } else if (call.starts_with("open ")) {
+      read.opened.emplace_back(call.substr(5));
     } else {
       read.calls.emplace_back(call);
     }
