@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <set>
 
 #include "engine/io/files.h"
 #include "engine/io/preference_database.h"
@@ -55,10 +54,13 @@ struct Park {
   return std::pair(a.saves - *parted, b.saves - *parted);
 }
 
+/// Each line by the end of its name, with the count of saves on it; the one that it is on is starred.
 [[nodiscard]] std::string Described(const SaveHistory& history) {
+  constexpr std::size_t kShown = 6;
   std::vector<std::string> lines;
   for (const auto& [line, count] : history.lines) {
-    lines.push_back(fmt::format("{}{}:{}", line == history.line ? "*" : "", line.substr(0, 6), count));
+    const std::string shown = line.size() > kShown ? line.substr(line.size() - kShown) : line;
+    lines.push_back(fmt::format("{}{}:{}", line == history.line ? "*" : "", shown, count));
   }
   return lines.empty() ? fmt::format("no saves ({})", history.saves) : fmt::format("{}", fmt::join(lines, " "));
 }
@@ -239,8 +241,8 @@ const Sequence kStandsIn{
 
 /// While the database cannot be read, the spare carries the park on. As the database comes back, the spare cannot be
 /// read, so the start sets it aside and the older park goes on; once it can be read again, it holds more saves since
-/// they parted, and takes the database's place. When later the database is damaged and its spare lost, the copy that
-/// the start set aside with the most saves is all there is, and takes its place in turn.
+/// they parted, and takes the database's place. When later, after the park has gone on, the database is damaged and its
+/// spare lost, the copy that the start set aside with the most saves is all there is, and takes its place in turn.
 const Sequence kSetAside{
     "SetAside",
     {
@@ -253,6 +255,7 @@ const Sequence kSetAside{
          },
          Opens::Database},
         {"the copy set aside can be read again", EveryModeIsMended, Opens::Newest, ShortForm::WhereCopiesMove},
+        {"the park goes on", Nothing},
         {"the database is damaged and the spare lost",
          [](Scene& scene) {
            Damage(scene.Database());
@@ -441,7 +444,8 @@ using Parameters = std::tuple<const Sequence*, Comeback, std::vector<FileFault>>
 /// of them in turn, in every start: killed there, or with that call failing. However it went on from there, no save
 /// that completed is lost: each is in the park that a later start opens, or in a copy kept aside under a name the game
 /// gives, entry for entry; and each copy holds what a save made, not a mix of two. The park that opens is the one that
-/// the step expects; a refused start changes nothing; a link stays a link; no file of another name is touched.
+/// the step expects; each copy set aside is named in the log; a refused start changes nothing; a link stays a link; and
+/// no file of another name is touched.
 class PreferenceCrashes : public Testing::PlayedSaveTest, public testing::WithParamInterface<Parameters> {
  protected:
   void SetUp() override {
@@ -557,6 +561,7 @@ class PreferenceCrashes : public Testing::PlayedSaveTest, public testing::WithPa
     const std::optional<Park> database = ReadPark(_scene.Database(), _scratch);
     const bool cannotRead = CannotRead();
     const auto found = Fingerprint(_scene);
+    const std::vector<fs::path> asideBefore = AsideNames();
 
     Prepare(faults);
     const GameRun run = Start(step, faults);
@@ -581,6 +586,16 @@ class PreferenceCrashes : public Testing::PlayedSaveTest, public testing::WithPa
             fmt::format("The start at {} was refused, and changed the files:\n{}", made, run.log), false);
     }
     CheckOtherNames(run, made, fails);
+    for (const fs::path& aside : AsideNames()) {
+      if (std::ranges::find(asideBefore, aside) != asideBefore.end() ||
+          run.log.find(aside.string()) != std::string::npos) {
+        continue;
+      }
+      fails("a copy set aside unnamed",
+            fmt::format("The start at {} set aside {} with no line in the log that names it:\n{}", made, aside.string(),
+                        run.log),
+            false);
+    }
     if (&Steps() == &kLinked &&
         !(is_symlink(_scene.Database()) && read_symlink(_scene.Database()) == _scene.Linked())) {
       fails(
@@ -706,6 +721,18 @@ class PreferenceCrashes : public Testing::PlayedSaveTest, public testing::WithPa
                                          since->first, since->second));
       return;
     }
+  }
+
+  /// The copies that starts have set aside, under the names that the game gives them.
+  [[nodiscard]] std::vector<fs::path> AsideNames() const {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(_scene.save)) {
+      const fs::path& file = entry.path();
+      if (IsGameName(file.filename().string()) && file != _scene.Database() && file != _scene.Spare()) {
+        names.push_back(file);
+      }
+    }
+    return names;
   }
 
   /// Every sound copy under a name of the game's.
