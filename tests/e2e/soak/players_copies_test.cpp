@@ -138,28 +138,22 @@ TEST_F(PlayersCopies, ASaveThatIsALinkStaysOneAndIsWrittenWhereItLeads) {
   EXPECT_EQ(PreferenceDatabase(target).ReadAll(), PreferenceDatabase(Spare()).ReadAll());
 }
 
-/// A spare that cannot be written leaves the save in the database, which takes each save once however often the spare
-/// is tried again: as many as where the spare can be written.
+/// A spare that cannot be written leaves the save in the database, which takes it once however often the spare is
+/// tried again. A park that is only watched saves nothing of its own.
 TEST_F(PlayersCopies, ASpareThatCannotBeWrittenCostsTheSaveNothingAndCountsNoSaveTwice) {
-  const auto savesWhilePlaying = [&](bool spareIsAFolder) {
-    RestoreSave(config.dataDir);
-    Relaunch();
-    Play("until Park");
-    if (spareIsAFolder) {
-      fs::remove(Spare());
-      fs::create_directory(Spare());
-    }
-    Preferences::Instance().Flush();
-    const std::int64_t before = PreferenceDatabase(Database()).History().saves;
-    Play("autoplay 10");
-    Preferences::Instance().Flush();
-    const std::int64_t after = PreferenceDatabase(Database()).History().saves;
-    Quit();
-    return after - before;
-  };
-  const std::int64_t saves = savesWhilePlaying(false);
-  ASSERT_GT(saves, 0);
-  EXPECT_EQ(savesWhilePlaying(true), saves);
+  Relaunch();
+  Play("until Park\nwait 10");
+  Preferences::Instance().Flush();
+  const std::int64_t before = PreferenceDatabase(Database()).History().saves;
+  fs::remove(Spare());
+  fs::create_directory(Spare());
+
+  Preferences::Instance().SetInt("one change", 1);
+  Play("wait 10");
+  Preferences::Instance().Flush();
+  EXPECT_EQ(PreferenceDatabase(Database()).History().saves, before + 1);
+  EXPECT_TRUE(PreferenceDatabase(Database()).ReadAll().contains("one change"));
+  Quit();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(Spare().string())));
 }
 
