@@ -107,7 +107,8 @@ struct Park {
 }
 
 /// Whether the game keeps a copy of the preferences under this name: the database, its spare, or either of them set
-/// aside by a start, as `preferences.db.damaged-2`. It is never to read, move or delete a file of any other name.
+/// aside by a start, as `preferences.db.damaged-2`. It is never to read, move or delete a file of any other name, such
+/// as `preferences.db.bak` or `preferences.db.damaged-1`.
 [[nodiscard]] bool IsGameName(std::string_view name) {
   constexpr std::string_view kDatabase = "preferences.db";
   if (!name.starts_with(kDatabase)) return false;
@@ -121,9 +122,10 @@ struct Park {
     if (!name.starts_with(why)) continue;
     const std::string_view number = name.substr(why.size());
     if (number.empty()) return true;
-    if (number.size() > 1 && number[0] == '-' && number.find_first_not_of("0123456789", 1) == std::string_view::npos) {
-      return true;
-    }
+    // a start numbers a name from 2 on, where the one before is taken
+    const bool isCounted = number.size() > 1 && number[0] == '-' && number[1] != '0' && number != "-1" &&
+                           number.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    if (isCounted) return true;
   }
   return false;
 }
